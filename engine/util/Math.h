@@ -47,6 +47,23 @@ struct Rect {
   constexpr bool operator==(const Rect&) const = default;
 };
 
+// A placement without rotation: scale each axis, then offset. This is the whole world
+// matrix of a scene node, since nothing in the engine rotates.
+struct Affine {
+  Vec3 scale = Vec3::one();
+  Vec3 offset;
+  constexpr Vec3 apply(Vec3 p) const { return p.scaled(scale) + offset; }
+  // The inverse mapping; an axis of scale 0 maps to 0 instead of dividing by zero.
+  constexpr Vec3 applyInverse(Vec3 p) const {
+    Vec3 d = p - offset;
+    return {scale.x != 0 ? d.x / scale.x : 0, scale.y != 0 ? d.y / scale.y : 0,
+            scale.z != 0 ? d.z / scale.z : 0};
+  }
+  // `inner` placed inside this one: apply(inner.apply(p)).
+  constexpr Affine compose(const Affine& inner) const { return {scale.scaled(inner.scale), apply(inner.offset)}; }
+  constexpr bool operator==(const Affine&) const = default;
+};
+
 // Linear interpolation without clamping.
 constexpr float lerp(float a, float b, float t) { return a + (b - a) * t; }
 constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t)}; }
