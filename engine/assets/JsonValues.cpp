@@ -1,0 +1,56 @@
+#include "engine/assets/JsonValues.h"
+
+#include <cmath>
+#include <limits>
+
+namespace engine::json_values {
+namespace {
+
+// The numbers of an array of `min`..`max` numbers, or nothing.
+std::optional<std::vector<float>> numbers(const nlohmann::json& v, size_t min, size_t max) {
+  if (!v.is_array() || v.size() < min || v.size() > max) return std::nullopt;
+  std::vector<float> out;
+  for (const auto& e : v) {
+    auto f = toFloat(e);
+    if (!f) return std::nullopt;
+    out.push_back(*f);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<float> toFloat(const nlohmann::json& v) {
+  if (!v.is_number()) return std::nullopt;
+  const double d = v.get<double>();
+  if (!std::isfinite(d)) return std::nullopt;
+  return static_cast<float>(d);
+}
+
+std::optional<int> toInt(const nlohmann::json& v) {
+  if (!v.is_number()) return std::nullopt;
+  const double d = v.get<double>();
+  if (d != std::floor(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+    return std::nullopt;
+  return static_cast<int>(d);
+}
+
+std::optional<Vec2> toVec2(const nlohmann::json& v) {
+  auto n = numbers(v, 2, 2);
+  if (!n) return std::nullopt;
+  return Vec2{(*n)[0], (*n)[1]};
+}
+
+std::optional<Vec3> toVec3(const nlohmann::json& v, float defaultZ) {
+  auto n = numbers(v, 2, 3);
+  if (!n) return std::nullopt;
+  return Vec3{(*n)[0], (*n)[1], n->size() == 3 ? (*n)[2] : defaultZ};
+}
+
+std::optional<Color> toColor(const nlohmann::json& v) {
+  auto n = numbers(v, 3, 4);
+  if (!n) return std::nullopt;
+  return Color{(*n)[0], (*n)[1], (*n)[2], n->size() == 4 ? (*n)[3] : 1.0f};
+}
+
+}  // namespace engine::json_values
