@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 struct FitCase {
@@ -12,6 +15,8 @@ struct FitCase {
   int gameW, gameH;
   float sceneW, sceneH;
 };
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.w << " x " << c.h; }
 
 class ScreenFitSizes : public ::testing::TestWithParam<FitCase> {};
 
@@ -37,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{1080, 1620, 0.54f, 2000.0f, 3000.0f, true, 11.25f, 12, 14, 10, 12},
         // H / W is exactly 1.6: the tall branch.
         FitCase{1080, 1728, 0.576f, 1875.0f, 3000.0f, false, 8.8f, 9, 14, 8, 14},
-        FitCase{1080, 2400, 0.72f, 1500.0f, 2400.0f / 0.72f, false, 2400.0f * 5.5f / 1080.0f, 9, 14, 8, 14}));
+        FitCase{1080, 2400, 0.72f, 1500.0f, 2400.0f / 0.72f, false, 2400.0f * 5.5f / 1080.0f, 9, 14, 8, 14}),
+    [](const ::testing::TestParamInfo<FitCase>& p) {
+      return std::to_string(p.param.w) + "x" + std::to_string(p.param.h);
+    });
 
 TEST(ScreenFit, WorkedDecimalValues) {
   EXPECT_NEAR(hotfix::fitScreen(1080, 1920).cameraSize, 9.7778, 1e-4);

@@ -1,0 +1,44 @@
+#pragma once
+// An in-memory resource provider for framework tests: templates are node trees built in a
+// template store, instantiated into the test's live scene. It counts every lookup, so tests
+// can tell a cached answer from a fresh one. Sprites, clips and texts always miss.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "framework/IRes.h"
+
+namespace fwtest {
+
+class FakeRes : public FW::IRes {
+ public:
+  explicit FakeRes(engine::Scene& live) : live_(live) {}
+
+  // A new template root of that name; build its children on the returned node.
+  engine::Node* addTemplate(const std::string& name) {
+    engine::Node* root = store_.createNode(name);
+    templates_[name] = root;
+    return root;
+  }
+
+  engine::Node* getInstanceSync(const std::string& name) override {
+    ++lookups[name];
+    auto it = templates_.find(name);
+    return it == templates_.end() ? nullptr : live_.instantiate(*it->second);
+  }
+  std::shared_ptr<engine::Sprite> getSpriteSync(const std::string&, const std::string&) override { return nullptr; }
+  std::shared_ptr<engine::Sprite> getAloneSpriteSync(const std::string&) override { return nullptr; }
+  std::shared_ptr<engine::AudioClip> getAudioClipSync(const std::string&) override { return nullptr; }
+  std::shared_ptr<engine::TextAsset> getTextAssetSync(const std::string&) override { return nullptr; }
+
+  std::map<std::string, int> lookups;
+
+ private:
+  engine::Scene& live_;
+  engine::Scene store_{engine::Scene::Role::Templates};
+  std::map<std::string, engine::Node*> templates_;
+};
+
+}  // namespace fwtest
