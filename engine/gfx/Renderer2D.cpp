@@ -1,0 +1,372 @@
+// SDL_Renderer backend of Renderer2D, for both a window and an offscreen software surface.
+#include "engine/gfx/Renderer2D.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+#include "engine/gfx/Png.h"
+#include "engine/gfx/detail/SdlRenderer.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+namespace {
+
+// Backend copies of one engine Texture: the colour texture and, once asked for, its grey twin.
+struct TextureCopy {
+  std::weak_ptr<const void> life;
+  std::uint64_t version = 0;
+  SDL_Texture* colour = nullptr;
+  SDL_Texture* grey = nullptr;
+};
+
+Uint8 channel(float v) { return unitToByte(v); }
+
+SDL_BlendMode toSdl(BlendMode b) {
+  switch (b) {
+    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+    case BlendMode::None: return SDL_BLENDMODE_NONE;
+    case BlendMode::Alpha: break;
+  }
+  return SDL_BLENDMODE_BLEND;
+}
+
+SDL_FRect toSdl(const ScreenRect& r) { return {r.x, r.y, r.w, r.h}; }
+SDL_Rect toSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Rec. 601 luma, the usual "grey" of a colour picture.
+Uint8 luma(Uint8 r, Uint8 g, Uint8 b) {
+  return static_cast<Uint8>(std::lround(0.299f * static_cast<float>(r) + 0.587f * static_cast<float>(g) + 0.114f * static_cast<float>(b)));
+}
+
+}  // namespace
+
+struct Renderer2D::Impl {
+  SDL_Renderer* renderer = nullptr;
+  SDL_Surface* surface = nullptr;  // headless output; null for a window renderer
+  std::unordered_map<std::uint64_t, TextureCopy> copies;
+  std::vector<PixelRect> clips;
+
+  ~Impl() { destroyAll(); }
+
+  void destroyAll() {
+    freeCopies();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    renderer = nullptr;
+    surface = nullptr;
+  }
+
+  void freeCopies() {
+    for (auto& [id, copy] : copies) freeCopy(copy);
+    copies.clear();
+  }
+
+  static void freeCopy(TextureCopy& copy) {
+    if (copy.colour) SDL_DestroyTexture(copy.colour);
+    if (copy.grey) SDL_DestroyTexture(copy.grey);
+    copy.colour = copy.grey = nullptr;
+  }
+
+  bool makeHeadless(int w, int h) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+      Log::error(std::string("headless renderer: no offscreen surface: ") + SDL_GetError());
+      return false;
+    }
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+      Log::error(std::string("headless renderer: no software renderer: ") + SDL_GetError());
+      return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return true;
+  }
+
+  SDL_Texture* upload(const Bitmap& pixels, FilterMode filter) {
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                       std::max(pixels.width(), 1), std::max(pixels.height(), 1));
+    if (!t) {
+      Log::error(std::string("renderer: texture upload failed: ") + SDL_GetError());
+      return nullptr;
+    }
+    if (!pixels.empty()) SDL_UpdateTexture(t, nullptr, pixels.bytes().data(), pixels.width() * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, filter == FilterMode::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    return t;
+  }
+
+  TextureCopy* copyOf(const Texture& texture) {
+    TextureCopy& copy = copies[texture.id()];
+    if (copy.colour && copy.version == texture.version()) return &copy;
+    freeCopy(copy);
+    copy.life = texture.lifeToken();
+    copy.version = texture.version();
+    copy.colour = upload(texture.bitmap(), texture.filter());
+    return copy.colour ? &copy : nullptr;
+  }
+
+  SDL_Texture* greyOf(const Texture& texture, TextureCopy& copy) {
+    if (copy.grey) return copy.grey;
+    Bitmap grey = texture.bitmap();
+    auto& b = grey.bytes();
+    for (std::size_t i = 0; i + 3 < b.size(); i += 4) {
+      const Uint8 l = luma(b[i], b[i + 1], b[i + 2]);
+      b[i] = b[i + 1] = b[i + 2] = l;
+    }
+    copy.grey = upload(grey, texture.filter());
+    return copy.grey;
+  }
+
+  void freeStaleCopies() {
+    for (auto it = copies.begin(); it != copies.end();) {
+      if (it->second.life.expired()) {
+        freeCopy(it->second);
+        it = copies.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  void applyClip() {
+    if (clips.empty()) {
+      SDL_RenderSetClipRect(renderer, nullptr);
+      return;
+    }
+    PixelRect r = clips.front();
+    for (const auto& c : clips) r = intersect(r, c);
+    if (r.empty()) {
+      // SDL treats an empty clip rectangle as "no clipping"; clip to a pixel outside the output.
+      SDL_Rect outside{-2, -2, 1, 1};
+      SDL_RenderSetClipRect(renderer, &outside);
+      return;
+    }
+    SDL_Rect sr = toSdl(r);
+    SDL_RenderSetClipRect(renderer, &sr);
+  }
+
+  static void setLook(SDL_Texture* t, Color tint, float alphaScale, BlendMode blend) {
+    SDL_SetTextureColorMod(t, channel(tint.r), channel(tint.g), channel(tint.b));
+    SDL_SetTextureAlphaMod(t, channel(tint.a * alphaScale));
+    SDL_SetTextureBlendMode(t, toSdl(blend));
+  }
+
+  // Draws with the colour copy, then the grey copy on top at the grayscale amount.
+  template <typename DrawFn>
+  void drawTwoPass(const Texture& texture, const DrawOptions& o, DrawFn&& draw) {
+    TextureCopy* copy = copyOf(texture);
+    if (!copy) return;
+    const float g = std::clamp(o.grayscale, 0.0f, 1.0f);
+    if (g < 1.0f) {
+      setLook(copy->colour, o.tint, 1.0f, o.blend);
+      draw(copy->colour, 1.0f);
+    }
+    if (g > 0.0f) {
+      SDL_Texture* grey = greyOf(texture, *copy);
+      if (!grey) return;
+      // Over an already drawn colour pass the grey goes at alpha g: lerp(colour, grey, g).
+      const float a = g < 1.0f ? g : 1.0f;
+      setLook(grey, o.tint, a, g < 1.0f && o.blend == BlendMode::None ? BlendMode::Alpha : o.blend);
+      draw(grey, a);
+    }
+  }
+};
+
+Renderer2D::Renderer2D(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Renderer2D::~Renderer2D() = default;
+
+std::unique_ptr<Renderer2D> Renderer2D::createHeadless(int width, int height) {
+  auto impl = std::make_unique<Impl>();
+  if (!impl->makeHeadless(width, height)) return nullptr;
+  auto r = std::make_unique<Renderer2D>(std::move(impl));
+  r->clear(Color::clear());
+  return r;
+}
+
+int Renderer2D::width() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  return w;
+}
+
+int Renderer2D::height() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  return h;
+}
+
+bool Renderer2D::isHeadless() const { return impl_->surface != nullptr; }
+
+void Renderer2D::resize(int width, int height) {
+  if (!isHeadless()) return;
+  if (width == this->width() && height == this->height()) return;
+  impl_->destroyAll();
+  impl_->makeHeadless(width, height);
+  impl_->clips.clear();
+  clear(Color::clear());
+}
+
+void Renderer2D::clear(Color color) {
+  SDL_SetRenderDrawColor(impl_->renderer, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
+  SDL_RenderClear(impl_->renderer);
+}
+
+void Renderer2D::fillRect(const ScreenRect& dest, Color color, BlendMode blend) {
+  SDL_SetRenderDrawBlendMode(impl_->renderer, toSdl(blend));
+  SDL_SetRenderDrawColor(impl_->renderer, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
+  SDL_FRect r = toSdl(dest);
+  SDL_RenderFillRectF(impl_->renderer, &r);
+}
+
+void Renderer2D::drawTexture(const Texture& texture, const PixelRect& source, const ScreenRect& dest,
+                             const DrawOptions& options) {
+  if (source.empty() || dest.w == 0 || dest.h == 0) return;
+  SDL_Rect src = toSdl(source);
+  // SDL draws nothing for negative sizes; a flipped destination is drawn mirrored instead.
+  SDL_FRect dst = toSdl(dest);
+  int flip = SDL_FLIP_NONE;
+  if (dst.w < 0) {
+    dst.x += dst.w;
+    dst.w = -dst.w;
+    flip |= SDL_FLIP_HORIZONTAL;
+  }
+  if (dst.h < 0) {
+    dst.y += dst.h;
+    dst.h = -dst.h;
+    flip |= SDL_FLIP_VERTICAL;
+  }
+  SDL_Renderer* r = impl_->renderer;
+  impl_->drawTwoPass(texture, options, [&](SDL_Texture* t, float) {
+    if (flip == SDL_FLIP_NONE) {
+      SDL_RenderCopyF(r, t, &src, &dst);
+    } else {
+      SDL_RenderCopyExF(r, t, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+  });
+}
+
+void Renderer2D::drawSprite(const Sprite& sprite, const ScreenRect& dest, const DrawOptions& options) {
+  if (!sprite.texture()) return;
+  drawTexture(*sprite.texture(), sprite.rect(), dest, options);
+}
+
+void Renderer2D::drawSpriteSliced(const Sprite& sprite, const ScreenRect& dest, float borderScale,
+                                  const DrawOptions& options) {
+  if (!sprite.texture()) return;
+  const SpriteBorder& b = sprite.border();
+  if (!b.any()) {
+    drawSprite(sprite, dest, options);
+    return;
+  }
+  const PixelRect& s = sprite.rect();
+  // Source cuts in texture pixels (top-left origin): the top border is at the rectangle's top.
+  const int sx[4] = {s.x, s.x + b.left, s.x + s.w - b.right, s.x + s.w};
+  const int sy[4] = {s.y, s.y + b.top, s.y + s.h - b.bottom, s.y + s.h};
+  float left = static_cast<float>(b.left) * borderScale, right = static_cast<float>(b.right) * borderScale;
+  float top = static_cast<float>(b.top) * borderScale, bottom = static_cast<float>(b.bottom) * borderScale;
+  const float w = std::fabs(dest.w), h = std::fabs(dest.h);
+  if (left + right > w && left + right > 0) {
+    const float k = w / (left + right);
+    left *= k;
+    right *= k;
+  }
+  if (top + bottom > h && top + bottom > 0) {
+    const float k = h / (top + bottom);
+    top *= k;
+    bottom *= k;
+  }
+  const float dx[4] = {dest.x, dest.x + left, dest.x + w - right, dest.x + w};
+  const float dy[4] = {dest.y, dest.y + top, dest.y + h - bottom, dest.y + h};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const PixelRect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+      const ScreenRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+      if (src.empty() || dst.w <= 0 || dst.h <= 0) continue;
+      drawTexture(*sprite.texture(), src, dst, options);
+    }
+  }
+}
+
+void Renderer2D::drawTriangles(const Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices,
+                               const DrawOptions& options) {
+  if (vertices.empty()) return;
+  std::vector<SDL_Vertex> v(vertices.size());
+  auto fill = [&](float alphaScale) {
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+      const Vertex2D& s = vertices[i];
+      const Color c{s.color.r * options.tint.r, s.color.g * options.tint.g, s.color.b * options.tint.b,
+                    s.color.a * options.tint.a * alphaScale};
+      v[i].position = {s.position.x, s.position.y};
+      v[i].color = {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+      v[i].tex_coord = {s.uv.x, s.uv.y};
+    }
+  };
+  SDL_Renderer* r = impl_->renderer;
+  const int* idx = indices.empty() ? nullptr : indices.data();
+  const int nIdx = static_cast<int>(indices.size());
+  if (!texture) {
+    fill(1.0f);
+    SDL_SetRenderDrawBlendMode(r, toSdl(options.blend));
+    SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx, nIdx);
+    return;
+  }
+  DrawOptions white = options;
+  white.tint = Color::white();  // the tint already sits in the vertex colours
+  impl_->drawTwoPass(*texture, white, [&](SDL_Texture* t, float alphaScale) {
+    fill(alphaScale);
+    SDL_SetTextureAlphaMod(t, 255);
+    SDL_RenderGeometry(r, t, v.data(), static_cast<int>(v.size()), idx, nIdx);
+  });
+}
+
+void Renderer2D::pushClip(const PixelRect& rect) {
+  impl_->clips.push_back(rect);
+  impl_->applyClip();
+}
+
+void Renderer2D::popClip() {
+  if (impl_->clips.empty()) {
+    Log::error("renderer: popClip without a pushed clip rectangle");
+    return;
+  }
+  impl_->clips.pop_back();
+  impl_->applyClip();
+}
+
+Bitmap Renderer2D::readPixels() const {
+  Bitmap out(width(), height());
+  if (out.empty()) return out;
+  if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.bytes().data(), out.width() * 4) != 0) {
+    Log::error(std::string("renderer: reading pixels failed: ") + SDL_GetError());
+  }
+  return out;
+}
+
+bool Renderer2D::savePng(const std::string& path) const { return Png::save(readPixels(), path); }
+
+void Renderer2D::present() {
+  if (!isHeadless()) SDL_RenderPresent(impl_->renderer);
+  impl_->freeStaleCopies();
+}
+
+void* Renderer2D::nativeHandle() const { return impl_->renderer; }
+
+std::unique_ptr<Renderer2D> detail::makeWindowRenderer(SDL_Renderer* renderer) {
+  if (!renderer) return nullptr;
+  auto impl = std::make_unique<Renderer2D::Impl>();
+  impl->renderer = renderer;
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  return std::make_unique<Renderer2D>(std::move(impl));
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+// The low-level 2D drawing API: screen-space textured quads, solid rectangles, free-form
+// textured triangles, a clip stack, read-back and PNG capture. There is one implementation,
+// over SDL_Renderer, created either on a window (engine/app does that) or headless, as a
+// software renderer on an offscreen surface that needs no display (tests, samples, captures).
+//
+// Screen space: pixels of the output, origin top-left, y down. Every call draws at once, in call
+// order (later draws lie on top); nothing is sorted or batched here. World drawing (cameras,
+// sprite renderers) and UI drawing sit above this class and only ever call it.
+//
+// Textures are uploaded on first use and again whenever their version() changes; the backend copy
+// is freed at present() after its Texture is gone. The grayscale option draws a cached grey copy
+// of the texture over the colour one, so it costs a second draw.
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/Bitmap.h"
+#include "engine/gfx/GfxTypes.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
+
+namespace engine {
+
+class Renderer2D {
+ public:
+  struct Impl;  // backend state (SDL), defined in Renderer2D.cpp
+  explicit Renderer2D(std::unique_ptr<Impl> impl);
+  ~Renderer2D();
+  Renderer2D(const Renderer2D&) = delete;
+  Renderer2D& operator=(const Renderer2D&) = delete;
+
+  // An offscreen renderer of width x height pixels (at least 1 x 1). Needs no display and no
+  // SDL video subsystem. Null, after one log line, if SDL cannot make the surface.
+  static std::unique_ptr<Renderer2D> createHeadless(int width, int height);
+
+  // --- output ---------------------------------------------------------------------------------
+  int width() const;   // current output size in pixels (a window renderer follows the window)
+  int height() const;
+  bool isHeadless() const;
+  // Headless only: a new, cleared output of the given size (textures are uploaded again).
+  void resize(int width, int height);
+
+  // --- drawing --------------------------------------------------------------------------------
+  // Fills the whole output, ignoring the clip stack.
+  void clear(Color color);
+  void fillRect(const ScreenRect& dest, Color color, BlendMode blend = BlendMode::Alpha);
+  // Draws `source` (texture pixels, top-left origin) of the texture stretched onto `dest`.
+  void drawTexture(const Texture& texture, const PixelRect& source, const ScreenRect& dest,
+                   const DrawOptions& options = {});
+  // The sprite's whole rectangle stretched onto dest (pivot and pixels per unit are the caller's
+  // business: they decide dest).
+  void drawSprite(const Sprite& sprite, const ScreenRect& dest, const DrawOptions& options = {});
+  // Nine-slice: the sprite's borders keep their size (border pixels x borderScale screen pixels),
+  // edges stretch along one axis and the centre along both. Borders wider than dest shrink in
+  // proportion. A sprite without borders is drawn as drawSprite.
+  void drawSpriteSliced(const Sprite& sprite, const ScreenRect& dest, float borderScale,
+                        const DrawOptions& options = {});
+  // Triangles over `texture` (null: vertex colours only). indices empty: vertices taken in threes.
+  void drawTriangles(const Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices = {},
+                     const DrawOptions& options = {});
+
+  // --- clipping -------------------------------------------------------------------------------
+  // Drawing is limited to the intersection of every pushed rectangle (pixels, top-left origin).
+  void pushClip(const PixelRect& rect);
+  void popClip();
+
+  // --- results --------------------------------------------------------------------------------
+  // The output's pixels, RGBA8 top row first.
+  Bitmap readPixels() const;
+  bool savePng(const std::string& path) const;
+  // Shows the frame on a window (headless: nothing to show) and frees stale texture copies.
+  void present();
+
+  // Backend handle for engine/ backend files only (an SDL_Renderer*); opaque everywhere else.
+  void* nativeHandle() const;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,201 @@
+#include "engine/gfx/Renderer2D.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace engine;
+
+namespace {
+
+constexpr Rgba8 kRed{255, 0, 0, 255};
+constexpr Rgba8 kGreen{0, 255, 0, 255};
+constexpr Rgba8 kBlue{0, 0, 255, 255};
+constexpr Rgba8 kBlack{0, 0, 0, 255};
+constexpr Rgba8 kWhite{255, 255, 255, 255};
+
+// Channel-wise comparison with a tolerance for the software blender's integer rounding.
+::testing::AssertionResult near(Rgba8 got, Rgba8 want, int tolerance = 2) {
+  const int d[4] = {got.r - want.r, got.g - want.g, got.b - want.b, got.a - want.a};
+  for (int v : d) {
+    if (std::abs(v) > tolerance) {
+      return ::testing::AssertionFailure() << "got (" << int(got.r) << "," << int(got.g) << "," << int(got.b) << ","
+                                           << int(got.a) << ") want (" << int(want.r) << "," << int(want.g) << ","
+                                           << int(want.b) << "," << int(want.a) << ")";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// 2 x 2 checker: top row red, green; bottom row blue, white. Nearest sampling for exact pixels.
+std::shared_ptr<Texture> checker() {
+  Bitmap b(2, 2);
+  b.set(0, 0, kRed);
+  b.set(1, 0, kGreen);
+  b.set(0, 1, kBlue);
+  b.set(1, 1, kWhite);
+  auto t = Texture::fromBitmap(b, "checker");
+  t->setFilter(FilterMode::Nearest);
+  return t;
+}
+
+std::unique_ptr<Renderer2D> target(int w = 8, int h = 8) {
+  auto r = Renderer2D::createHeadless(w, h);
+  EXPECT_NE(r, nullptr);
+  r->clear(Color::black());
+  return r;
+}
+
+}  // namespace
+
+TEST(Renderer2D, HeadlessOutputStartsClearAndReadsBackTopRowFirst) {
+  auto r = Renderer2D::createHeadless(5, 3);
+  ASSERT_NE(r, nullptr);
+  EXPECT_TRUE(r->isHeadless());
+  EXPECT_EQ(r->width(), 5);
+  EXPECT_EQ(r->height(), 3);
+  EXPECT_EQ(r->readPixels().at(4, 2), (Rgba8{0, 0, 0, 0}));
+
+  r->fillRect({0, 0, 5, 1}, Color(1, 0, 0, 1));
+  const Bitmap px = r->readPixels();
+  EXPECT_EQ(px.at(2, 0), kRed) << "screen y = 0 is the top row";
+  EXPECT_EQ(px.at(2, 1), (Rgba8{0, 0, 0, 0}));
+
+  r->resize(2, 4);
+  EXPECT_EQ(r->width(), 2);
+  EXPECT_EQ(r->height(), 4);
+  EXPECT_EQ(r->readPixels().at(0, 0), (Rgba8{0, 0, 0, 0})) << "a resized output starts clear";
+}
+
+TEST(Renderer2D, DrawsTextureAreasScaledAndMirrored) {
+  auto tex = checker();
+  struct Case {
+    const char* name;
+    PixelRect source;
+    ScreenRect dest;
+    // expected colours at the four 2 x 2 quarters of the 4 x 4 destination (tl, tr, bl, br)
+    Rgba8 tl, tr, bl, br;
+  } cases[] = {
+      {"whole, doubled", {0, 0, 2, 2}, {0, 0, 4, 4}, kRed, kGreen, kBlue, kWhite},
+      {"one texel stretched", {1, 1, 1, 1}, {0, 0, 4, 4}, kWhite, kWhite, kWhite, kWhite},
+      {"mirrored horizontally", {0, 0, 2, 2}, {4, 0, -4, 4}, kGreen, kRed, kWhite, kBlue},
+      {"mirrored vertically", {0, 0, 2, 2}, {0, 4, 4, -4}, kBlue, kWhite, kRed, kGreen},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = target(4, 4);
+    r->drawTexture(*tex, c.source, c.dest);
+    const Bitmap px = r->readPixels();
+    EXPECT_TRUE(near(px.at(0, 0), c.tl));
+    EXPECT_TRUE(near(px.at(3, 0), c.tr));
+    EXPECT_TRUE(near(px.at(0, 3), c.bl));
+    EXPECT_TRUE(near(px.at(3, 3), c.br));
+  }
+}
+
+TEST(Renderer2D, TintAlphaAndGrayscaleLooks) {
+  auto tex = checker();
+  struct Case {
+    const char* name;
+    DrawOptions options;
+    Rgba8 topLeft;      // from the red texel, over black
+    Rgba8 bottomRight;  // from the white texel, over black
+  } cases[] = {
+      {"plain", {}, kRed, kWhite},
+      {"tinted", {Color(0.5f, 1, 0, 1)}, {128, 0, 0, 255}, {128, 255, 0, 255}},
+      {"half transparent", {Color(1, 1, 1, 0.5f)}, {128, 0, 0, 255}, {128, 128, 128, 255}},
+      {"fully grey", {Color::white(), 1.0f}, {76, 76, 76, 255}, kWhite},
+      {"half grey", {Color::white(), 0.5f}, {166, 38, 38, 255}, kWhite},
+      {"additive", {Color::white(), 0, BlendMode::Additive}, kRed, kWhite},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = target(2, 2);
+    r->drawTexture(*tex, {0, 0, 2, 2}, {0, 0, 2, 2}, c.options);
+    const Bitmap px = r->readPixels();
+    EXPECT_TRUE(near(px.at(0, 0), c.topLeft, 3));
+    EXPECT_TRUE(near(px.at(1, 1), c.bottomRight, 3));
+  }
+}
+
+TEST(Renderer2D, ChangedTexturePixelsShowInTheNextDraw) {
+  auto tex = checker();
+  auto r = target(2, 2);
+  r->drawTexture(*tex, {0, 0, 2, 2}, {0, 0, 2, 2});
+  EXPECT_EQ(r->readPixels().at(0, 0), kRed);
+  tex->setPixel(0, 1, Color(0, 0, 0, 1));  // top-left texel, in bottom-up coordinates
+  r->drawTexture(*tex, {0, 0, 2, 2}, {0, 0, 2, 2});
+  EXPECT_EQ(r->readPixels().at(0, 0), kBlack);
+  r->drawTexture(*tex, {0, 0, 2, 2}, {0, 0, 2, 2}, {Color::white(), 1.0f});
+  EXPECT_TRUE(near(r->readPixels().at(1, 0), {150, 150, 150, 255})) << "the grey copy follows the change too";
+}
+
+TEST(Renderer2D, ClipStackIntersectsAndPops) {
+  auto r = target(8, 8);
+  r->pushClip({0, 0, 4, 8});
+  r->pushClip({2, 2, 6, 2});
+  r->fillRect({0, 0, 8, 8}, Color(1, 0, 0, 1));
+  r->popClip();
+  r->fillRect({0, 6, 8, 2}, Color(0, 1, 0, 1));
+  r->popClip();
+  r->fillRect({7, 0, 1, 1}, Color(0, 0, 1, 1));
+  const Bitmap px = r->readPixels();
+  EXPECT_EQ(px.at(2, 2), kRed) << "inside both rectangles";
+  EXPECT_EQ(px.at(3, 3), kRed);
+  EXPECT_EQ(px.at(4, 2), kBlack) << "inside the inner rectangle only";
+  EXPECT_EQ(px.at(1, 2), kBlack) << "inside the outer rectangle only";
+  EXPECT_EQ(px.at(3, 7), kGreen);
+  EXPECT_EQ(px.at(5, 7), kBlack) << "the outer clip still held";
+  EXPECT_EQ(px.at(7, 0), kBlue) << "no clip left";
+
+  r->pushClip({0, 0, 2, 2});
+  r->pushClip({4, 4, 2, 2});  // disjoint: nothing may be drawn
+  r->fillRect({0, 0, 8, 8}, Color(1, 1, 1, 1));
+  const Bitmap after = r->readPixels();
+  EXPECT_EQ(after.at(0, 0), kBlack) << "an empty intersection draws nothing";
+  EXPECT_EQ(after.at(4, 4), kBlack);
+}
+
+TEST(Renderer2D, SlicedSpriteKeepsItsBordersAndStretchesTheCentre) {
+  // 6 x 6 frame: a 2-pixel red border around a green centre.
+  Bitmap b(6, 6, kRed);
+  for (int y = 2; y < 4; ++y)
+    for (int x = 2; x < 4; ++x) b.set(x, y, kGreen);
+  auto tex = Texture::fromBitmap(b);
+  tex->setFilter(FilterMode::Nearest);
+  Sprite frame("frame", tex, {0, 0, 6, 6}, {0.5f, 0.5f}, 100, {2, 2, 2, 2});
+
+  auto r = target(20, 10);
+  r->drawSpriteSliced(frame, {0, 0, 20, 10}, 1.0f);
+  Bitmap px = r->readPixels();
+  EXPECT_EQ(px.at(1, 1), kRed);
+  EXPECT_EQ(px.at(10, 1), kRed) << "top edge stays 2 pixels high";
+  EXPECT_EQ(px.at(10, 2), kGreen);
+  EXPECT_EQ(px.at(17, 5), kGreen);
+  EXPECT_EQ(px.at(18, 5), kRed) << "right edge stays 2 pixels wide";
+
+  r->clear(Color::black());
+  r->drawSpriteSliced(frame, {0, 0, 20, 10}, 2.0f);  // borders drawn 4 pixels wide
+  px = r->readPixels();
+  EXPECT_EQ(px.at(3, 3), kRed);
+  EXPECT_EQ(px.at(4, 4), kGreen);
+}
+
+TEST(Renderer2D, TrianglesWithVertexColours) {
+  auto r = target(4, 4);
+  const Vertex2D quad[] = {
+      {{0, 0}, Color(0, 0, 1, 1), {}}, {{4, 0}, Color(0, 0, 1, 1), {}}, {{4, 4}, Color(0, 0, 1, 1), {}}, {{0, 4}, Color(0, 0, 1, 1), {}}};
+  const int indices[] = {0, 1, 2, 0, 2, 3};
+  r->drawTriangles(nullptr, quad, indices);
+  const Bitmap px = r->readPixels();
+  EXPECT_EQ(px.at(0, 0), kBlue);
+  EXPECT_EQ(px.at(3, 3), kBlue);
+
+  auto tex = checker();
+  Vertex2D textured[] = {{{0, 0}, Color::white(), {0, 0}}, {{4, 0}, Color::white(), {1, 0}},
+                         {{4, 4}, Color::white(), {1, 1}}, {{0, 4}, Color::white(), {0, 1}}};
+  r->drawTriangles(tex.get(), textured, indices);
+  const Bitmap px2 = r->readPixels();
+  EXPECT_TRUE(near(px2.at(0, 0), kRed, 8));
+  EXPECT_TRUE(near(px2.at(3, 3), kWhite, 8));
+}

@@ -1,0 +1,78 @@
+// Sample of the drawing layer: draws a few quads, a nine-slice frame, grey and tinted copies of a
+// picture and wrapped Chinese text into a headless renderer, and saves the result as a PNG.
+//   tilepaint-sample_gfx [out.png]     (default: sample_gfx.png in the working directory)
+#include <string>
+
+#include "engine/gfx/Renderer2D.h"
+#include "engine/gfx/TextRasterizer.h"
+#include "engine/platform/Log.h"
+
+using namespace engine;
+
+namespace {
+
+// A 16 x 16 picture with a diagonal colour ramp, sampled with nearest filtering (pixel art).
+std::shared_ptr<Texture> makePicture() {
+  Bitmap b(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const auto v = static_cast<std::uint8_t>((x + y) * 8);
+      b.set(x, y, (x / 4 + y / 4) % 2 ? Rgba8{v, 80, static_cast<std::uint8_t>(255 - v), 255} : Rgba8{250, 200, 40, 255});
+    }
+  auto t = Texture::fromBitmap(std::move(b), "picture");
+  t->setFilter(FilterMode::Nearest);
+  return t;
+}
+
+// A 12 x 12 rounded frame: 4-pixel border, translucent centre.
+std::shared_ptr<Sprite> makeFrame() {
+  Bitmap b(12, 12, {240, 240, 255, 255});
+  for (int y = 4; y < 8; ++y)
+    for (int x = 4; x < 8; ++x) b.set(x, y, {60, 70, 120, 200});
+  b.set(0, 0, {});
+  b.set(11, 0, {});
+  b.set(0, 11, {});
+  b.set(11, 11, {});
+  auto t = Texture::fromBitmap(std::move(b), "frame");
+  return std::make_shared<Sprite>("frame", t, PixelRect{0, 0, 12, 12}, Vec2{0.5f, 0.5f}, 100.0f,
+                                  SpriteBorder{4, 4, 4, 4});
+}
+
+void drawText(Renderer2D& r, std::string_view text, const TextStyle& style, float x, float y, Color colour) {
+  const TextImage img = TextRasterizer::shared().render(text, style);
+  if (!img.texture) return;
+  r.drawTexture(*img.texture, {0, 0, img.width, img.height},
+                {x, y, static_cast<float>(img.width), static_cast<float>(img.height)}, {colour});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string out = argc > 1 ? argv[1] : "sample_gfx.png";
+  auto r = Renderer2D::createHeadless(540, 480);
+  if (!r) return 1;
+  r->clear(Color(0.12f, 0.13f, 0.18f, 1));
+
+  auto picture = makePicture();
+  r->drawTexture(*picture, {0, 0, 16, 16}, {20, 20, 128, 128});
+  r->drawTexture(*picture, {0, 0, 16, 16}, {160, 20, 128, 128}, {Color::white(), 1.0f});
+  r->drawTexture(*picture, {0, 0, 16, 16}, {300, 20, 128, 128}, {Color(1, 1, 1, 1), 0.5f});
+  r->drawTexture(*picture, {0, 0, 16, 16}, {440, 20, 80, 80}, {Color(0.4f, 1, 0.4f, 0.6f)});
+
+  auto frame = makeFrame();
+  r->drawSpriteSliced(*frame, {20, 170, 500, 150}, 3.0f);
+  TextStyle body{30, TextAlign::Center, 460};
+  drawText(*r, "登录失败，准备重新登录。Tap the tiles to draw rectangles.", body, 40, 190, Color::white());
+
+  r->fillRect({20, 340, 160, 40}, Color(0.9f, 0.3f, 0.3f, 1));
+  r->fillRect({100, 360, 160, 40}, Color(0.3f, 0.3f, 0.9f, 0.5f));
+  r->pushClip({300, 340, 120, 60});
+  drawText(*r, "裁剪区域 clipped text runs past", {36}, 300, 345, Color(1, 0.92156863f, 0.015686275f, 1));
+  r->popClip();
+  drawText(*r, "左对齐\n第二行", {24, TextAlign::Left}, 20, 410, Color::white());
+  drawText(*r, "右对齐\n第二行更长一些", {24, TextAlign::Right}, 300, 410, Color(0.6f, 0.9f, 1, 1));
+
+  if (!r->savePng(out)) return 1;
+  Log::info("sample_gfx: saved " + out);
+  return 0;
+}
