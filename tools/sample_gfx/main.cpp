@@ -1,11 +1,19 @@
-// Sample of the drawing layer: draws a few quads, a nine-slice frame, grey and tinted copies of a
-// picture and wrapped Chinese text into a headless renderer, and saves the result as a PNG.
-//   tilepaint-sample_gfx [out.png]     (default: sample_gfx.png in the working directory)
+// Sample of the drawing layer. Screen space: a few quads, a nine-slice frame, grey and tinted
+// copies of a picture and wrapped Chinese text. World space: a small board (frame, back,
+// tilemap, boxes) seen by an orthographic camera. Both are drawn headless and saved as PNGs.
+//   tilepaint-sample_gfx [screen.png [world.png]]   (default: sample_gfx.png, sample_world.png)
 #include <string>
 
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Grid.h"
 #include "engine/gfx/Renderer2D.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/TextRasterizer.h"
+#include "engine/gfx/Tilemap.h"
+#include "engine/gfx/TilemapRenderer.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 using namespace engine;
 
@@ -45,10 +53,69 @@ void drawText(Renderer2D& r, std::string_view text, const TextStyle& style, floa
                 {x, y, static_cast<float>(img.width), static_cast<float>(img.height)}, {colour});
 }
 
+// A 12 x 8 board: frame and back behind a half-painted picture and two boxes in front.
+bool drawWorld(const std::string& out) {
+  Scene scene;
+  auto frameSprite = makeFrame();
+  auto white = Sprite::whole(std::make_shared<Texture>(Bitmap(8, 8, {255, 255, 255, 255}), "tileicon"), 8);
+  auto shared = Material::create(std::string(Material::kDefaultShader), "Xianxingguang");
+
+  Node* camNode = scene.createNode("Main Camera");
+  camNode->setLocalPosition({0, 0, -10});
+  auto* cam = camNode->addComponent<Camera>();
+  cam->setOrthographicSize(9.7777f);  // 1080 x 1920 screens: 11 units across
+  cam->setBackgroundColor(Color(0.16f, 0.2f, 0.3f, 1));
+
+  Node* grid = scene.createNode("grid");
+  grid->addComponent<Grid>();
+  grid->setLocalPosition({-6 * 0.8f, -4 * 0.8f, 0});
+  grid->setLocalScale({0.8f, 0.8f, 1});
+
+  auto* frame = scene.createNode("frame", grid)->addComponent<SpriteRenderer>();
+  frame->setSprite(frameSprite);
+  frame->setSize({15, 11});
+  frame->node()->setLocalPosition({6, 4, 9});
+  auto* back = scene.createNode("back", grid)->addComponent<SpriteRenderer>();
+  back->setSprite(white);
+  back->setSize({12, 8});
+  back->setColor(Color(0.2f, 0.2f, 0.2f, 0.7f));
+  back->setMaterial(shared);
+  back->node()->setLocalPosition({6, 4, 8});
+
+  Node* mapNode = scene.createNode("Tilemapcomplete", grid);
+  auto* map = mapNode->addComponent<Tilemap>();
+  mapNode->addComponent<TilemapRenderer>()->setMaterial(shared);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 12; ++x) {
+      if ((x + y) % 3 == 0) continue;
+      const float t = static_cast<float>(x) / 11.0f;
+      map->setTile(x, y, Tile::create(white, Color(0.9f, 0.3f + 0.6f * t, 0.2f + 0.1f * static_cast<float>(y), 1)));
+    }
+
+  struct Box {
+    float x, y, w, h;
+    Color c;
+  } boxes[] = {{1, 1, 3, 2, Color(0.2f, 0.6f, 1, 0.8f)}, {7, 4, 2, 3, Color(1, 0.4f, 0.6f, 0.8f)}};
+  for (const auto& b : boxes) {
+    auto* box = scene.createNode("icon", grid)->addComponent<SpriteRenderer>();
+    box->setSprite(white);
+    box->setSize({b.w, b.h});
+    box->setColor(b.c);
+    box->setMaterial(shared);
+    box->node()->setLocalPosition({b.x + b.w * 0.5f, b.y + b.h * 0.5f, -1});
+  }
+
+  auto r = Renderer2D::createHeadless(540, 960);
+  if (!r) return false;
+  cam->render(*r);
+  return r->savePng(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string out = argc > 1 ? argv[1] : "sample_gfx.png";
+  const std::string worldOut = argc > 2 ? argv[2] : "sample_world.png";
   auto r = Renderer2D::createHeadless(540, 480);
   if (!r) return 1;
   r->clear(Color(0.12f, 0.13f, 0.18f, 1));
@@ -72,7 +139,7 @@ int main(int argc, char** argv) {
   drawText(*r, "左对齐\n第二行", {24, TextAlign::Left}, 20, 410, Color::white());
   drawText(*r, "右对齐\n第二行更长一些", {24, TextAlign::Right}, 300, 410, Color(0.6f, 0.9f, 1, 1));
 
-  if (!r->savePng(out)) return 1;
-  Log::info("sample_gfx: saved " + out);
+  if (!r->savePng(out) || !drawWorld(worldOut)) return 1;
+  Log::info("sample_gfx: saved " + out + " and " + worldOut);
   return 0;
 }

@@ -1,0 +1,99 @@
+#include "engine/gfx/Camera.h"
+
+#include <algorithm>
+
+#include "engine/gfx/WorldDrawable.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+struct Queued {
+  const WorldDrawable* drawable;
+  int order;
+  float z;
+  std::size_t treeIndex;
+};
+
+// Every enabled drawable of an active node, in pre-order over the roots.
+std::vector<Queued> collect(const Scene& scene) {
+  std::vector<Queued> out;
+  for (int i = 0; i < scene.rootCount(); ++i) {
+    scene.root(i)->walk([&](Node& n) {
+      if (!n.activeSelf()) return false;
+      for (const WorldDrawable* d : n.getComponents<WorldDrawable>()) {
+        if (d->enabled()) out.push_back({d, d->sortingOrder(), n.worldPosition().z, out.size()});
+      }
+      return true;
+    });
+  }
+  return out;
+}
+
+}  // namespace
+
+void Camera::setViewportSize(int width, int height) {
+  viewportWidth_ = std::max(width, 0);
+  viewportHeight_ = std::max(height, 0);
+}
+
+int Camera::pixelWidth() const { return target_ ? target_->width() : viewportWidth_; }
+int Camera::pixelHeight() const { return target_ ? target_->height() : viewportHeight_; }
+
+WorldView Camera::view() const {
+  const Vec3 at = node() ? node()->worldPosition() : Vec3{};
+  return WorldView({at.x, at.y}, orthographicSize_, pixelWidth(), pixelHeight());
+}
+
+Vec3 Camera::screenToWorld(Vec3 screen) const {
+  const Vec2 w = view().screenToWorld({screen.x, screen.y});
+  const float camZ = node() ? node()->worldPosition().z : 0.0f;
+  return {w.x, w.y, camZ + screen.z};
+}
+
+Vec3 Camera::worldToScreen(Vec3 world) const {
+  const Vec2 s = view().worldToScreen({world.x, world.y});
+  const float camZ = node() ? node()->worldPosition().z : 0.0f;
+  return {s.x, s.y, world.z - camZ};
+}
+
+void Camera::render() {
+  if (!target_ || !target_->renderer()) {
+    Log::error("camera: render() without a target texture; nothing drawn");
+    return;
+  }
+  drawInto(*target_->renderer(), view());
+}
+
+void Camera::render(Renderer2D& out) {
+  if (!target_) setViewportSize(out.width(), out.height());
+  drawInto(out, WorldView(view().centre(), orthographicSize_, out.width(), out.height()));
+}
+
+void Camera::drawInto(Renderer2D& out, const WorldView& v) const {
+  if (clears_) out.clear(background_);
+  if (!node()) return;
+  auto queue = collect(node()->scene());
+  std::stable_sort(queue.begin(), queue.end(), [](const Queued& a, const Queued& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;  // further back first
+    return a.treeIndex < b.treeIndex;
+  });
+  for (const Queued& q : queue) q.drawable->drawWorld(v, out);
+}
+
+Camera* Camera::main(const Scene& scene) {
+  Camera* found = nullptr;
+  for (int i = 0; i < scene.rootCount() && !found; ++i) {
+    scene.root(i)->walk([&](Node& n) {
+      if (found || !n.activeSelf()) return false;
+      found = n.getComponent<Camera>();
+      return !found;
+    });
+  }
+  return found;
+}
+
+}  // namespace engine

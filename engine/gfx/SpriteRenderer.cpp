@@ -1,0 +1,54 @@
+#include "engine/gfx/SpriteRenderer.h"
+
+#include <cmath>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+Vec2 SpriteRenderer::size() const {
+  if (drawMode_ == SpriteDrawMode::Sliced) return size_;
+  return sprite_ ? sprite_->sizeInUnits() : Vec2{};
+}
+
+void SpriteRenderer::setSize(Vec2 size) {
+  size_ = size;
+  drawMode_ = SpriteDrawMode::Sliced;
+}
+
+void SpriteRenderer::worldRect(Vec2& lowerLeft, Vec2& size) const {
+  const Affine world = node() ? node()->worldTransform() : Affine{};
+  const Vec2 local = this->size();
+  size = {local.x * world.scale.x, local.y * world.scale.y};
+  const Vec2 pivot = sprite_ ? sprite_->pivot() : Vec2{0.5f, 0.5f};
+  lowerLeft = {world.offset.x - pivot.x * size.x, world.offset.y - pivot.y * size.y};
+}
+
+void SpriteRenderer::drawWorld(const WorldView& view, Renderer2D& out) const {
+  if (!sprite_ || !sprite_->texture()) return;
+  Vec2 lowerLeft, size;
+  worldRect(lowerLeft, size);
+  if (size.x == 0 || size.y == 0 || !view.overlaps(lowerLeft, size)) return;
+  const ScreenRect dest = view.worldRectToScreen(lowerLeft, size);
+  const DrawOptions look = lookOf(material().get(), color_);
+  if (drawMode_ == SpriteDrawMode::Sliced && sprite_->border().any()) {
+    // Borders keep their natural world size, scaled by the node like everything else.
+    const Affine world = node()->worldTransform();
+    const float unitScale = std::fabs(world.scale.y) != 0 ? std::fabs(world.scale.y) : std::fabs(world.scale.x);
+    const float borderScale = view.pixelsPerUnit() * unitScale / sprite_->pixelsPerUnit();
+    ScreenRect d = dest;  // nine-slice draws upright; mirroring does not apply to it
+    if (d.w < 0) {
+      d.x += d.w;
+      d.w = -d.w;
+    }
+    if (d.h < 0) {
+      d.y += d.h;
+      d.h = -d.h;
+    }
+    out.drawSpriteSliced(*sprite_, d, borderScale, look);
+    return;
+  }
+  out.drawSprite(*sprite_, dest, look);
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/gfx/Tilemap.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/gfx/Grid.h"
+
+namespace engine {
+
+void Tilemap::setTile(int x, int y, std::shared_ptr<Tile> tile) {
+  if (!tile) {
+    cells_.erase({y, x});
+    return;
+  }
+  Cell cell{tile, tile->sprite(), tile->color()};
+  cells_[{y, x}] = std::move(cell);
+}
+
+bool Tilemap::hasTile(int x, int y) const { return cells_.count({y, x}) != 0; }
+
+std::shared_ptr<Tile> Tilemap::getTile(int x, int y) const {
+  auto it = cells_.find({y, x});
+  return it == cells_.end() ? nullptr : it->second.tile;
+}
+
+CellBounds Tilemap::cellBounds() const {
+  if (cells_.empty()) return {};
+  int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN;
+  for (const auto& [key, cell] : cells_) {
+    y0 = std::min(y0, key.first);
+    y1 = std::max(y1, key.first);
+    x0 = std::min(x0, key.second);
+    x1 = std::max(x1, key.second);
+  }
+  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+Vec2 Tilemap::cellSize() const {
+  const Grid* g = Grid::of(node());
+  return g ? g->cellSize() : Vec2{1, 1};
+}
+
+}  // namespace engine

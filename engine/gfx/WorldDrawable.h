@@ -1,0 +1,41 @@
+#pragma once
+// Base of every component the world camera draws (SpriteRenderer, TilemapRenderer): a shared
+// material (null = the default look), a sorting order and an enabled flag. The camera draws
+// the drawables of active nodes sorted by sorting order (lower first), then by world depth
+// (larger z lies further back, so it is drawn first), then in tree order (pre-order, sibling
+// order). The component holds its look only; it keeps no backend state.
+#include <memory>
+
+#include "engine/gfx/Material.h"
+#include "engine/gfx/Renderer2D.h"
+#include "engine/gfx/WorldView.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class WorldDrawable : public Component {
+ public:
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on) { enabled_ = on; }
+
+  // Shared: a change to the material shows on every drawable holding it.
+  const std::shared_ptr<Material>& material() const { return material_; }
+  void setMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+
+  int sortingOrder() const { return sortingOrder_; }
+  void setSortingOrder(int order) { sortingOrder_ = order; }
+
+  // Draws this component through `view` onto `out`. Called by the camera only.
+  virtual void drawWorld(const WorldView& view, Renderer2D& out) const = 0;
+
+ protected:
+  WorldDrawable() = default;
+  WorldDrawable(const WorldDrawable&) = default;
+
+ private:
+  bool enabled_ = true;
+  std::shared_ptr<Material> material_;
+  int sortingOrder_ = 0;
+};
+
+}  // namespace engine
