@@ -1,0 +1,52 @@
+#pragma once
+// ScrollRect: a vertical scroll area. Its content (a RectTransform that is a direct child of
+// the viewport) moves up and down inside the viewport (by default the scroll area's own
+// rectangle; give the viewport a RectMask so that the content is clipped to it). Dragging moves
+// the content with the pointer, clamped so that the content never leaves a gap at the top or
+// the bottom; there is no inertia and no elastic overshoot.
+//
+// Vertical normalised position: 1 shows the content's top, 0 its bottom. A content no taller
+// than the viewport sits at the top and reports 1.
+#include <string_view>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "engine/ui/PointerEvent.h"
+#include "engine/util/Math.h"
+
+namespace engine {
+
+class RectTransform;
+
+class ScrollRect : public ComponentOf<ScrollRect>, public PointerDragHandler {
+ public:
+  static constexpr std::string_view TypeName = "ScrollRect";
+
+  RectTransform* content() const { return content_.get(); }
+  void setContent(RectTransform* r) { content_ = r; }
+  // The viewport; the scroll area's own rectangle when none is set.
+  RectTransform* viewport() const;
+  void setViewport(RectTransform* r) { viewport_ = r; }
+
+  float verticalNormalizedPosition() const;
+  void setVerticalNormalizedPosition(float position);
+
+  void onBeginDrag(const PointerEvent& e) override;
+  void onDrag(const PointerEvent& e) override;
+  void onEndDrag(const PointerEvent& e) override {}
+
+ protected:
+  void onCloned(const CloneMap& map) override;
+
+ private:
+  // The content's rectangle in the viewport's local space.
+  Rect contentInViewport() const;
+  void keepContentInRange();
+
+  Handle<RectTransform> content_;
+  Handle<RectTransform> viewport_;
+  Vec2 dragStartContent_;
+  float dragStartPointerY_ = 0;
+};
+
+}  // namespace engine
