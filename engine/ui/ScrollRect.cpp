@@ -48,7 +48,9 @@ void ScrollRect::onBeginDrag(const PointerEvent& e) {
   RectTransform* v = viewport();
   if (!content_ || !v || !e.canvas) return;
   dragStartContent_ = content_->anchoredPosition();
-  const auto local = e.canvas->screenToLocal(*v, e.position);
+  // The content follows the pointer from where the press began, not from where the drag
+  // threshold was crossed.
+  const auto local = e.canvas->screenToLocal(*v, e.pressPosition);
   dragStartPointerY_ = local ? local->y : 0;
 }
 
