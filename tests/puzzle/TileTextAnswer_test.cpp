@@ -1,0 +1,213 @@
+// The fill check: the worked examples, the documented results, and agreement with the plain
+// enumeration on thousands of seeded regions.
+#include "puzzle/TileTextAnswer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "puzzle/SGameMapTools.h"
+#include "tests/puzzle/support/PlainTileTextAnswer.h"
+#include "tests/puzzle/support/PuzzleTestSupport.h"
+
+namespace smap {
+namespace {
+
+using smap_test::addRect;
+using smap_test::mapFromRows;
+using smap_test::PlainTileTextAnswer;
+using smap_test::RegionKind;
+using smap_test::SeededRandom;
+
+std::vector<int> groupIndices(const SGameMap& map, const std::vector<SGameTileGroup*>& list) {
+  std::vector<int> out;
+  for (const SGameTileGroup* g : list) out.push_back(static_cast<int>(g - map.groups.data()));
+  return out;
+}
+
+std::vector<int> marks(const SGameMap& map) {
+  std::vector<int> out;
+  for (const auto& row : map.tiles) {
+    for (const SGameTile& t : row) out.push_back(t.usetext);
+  }
+  return out;
+}
+
+TEST(TileTextAnswer, TwoByTwoTwoColourExamples) {
+  struct Case {
+    const char* name;
+    int lowerNumber, upperNumber;  // tile positions inside the 2 x 1 rectangles
+    bool isok;
+    int completeCount;
+    std::vector<int> wrong;
+  };
+  const Case cases[] = {
+      {"numbers bottom-left and top-right: the columns tiling is met first", 0, 1, false, 0, {0, 1}},
+      {"both numbers on the left: a column would cover both", 0, 0, true, 1, {}},
+      {"both numbers on the right", 1, 1, true, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SGameMap map = mapFromRows({"bb", "aa"});
+    addRect(map, 0, 0, 2, 1, c.lowerNumber);
+    addRect(map, 0, 1, 2, 1, c.upperNumber);
+    TileTextAnswer answer;
+    answer.verify(map);
+    EXPECT_EQ(answer.isok, c.isok);
+    EXPECT_EQ(answer.completeCount, c.completeCount);
+    EXPECT_EQ(groupIndices(map, answer.erroegroup), c.wrong);
+  }
+}
+
+TEST(TileTextAnswer, AdjustMovesTheFirstWrongNumberUntilTheCheckPasses) {
+  SGameMap map = mapFromRows({"bb", "aa"});
+  addRect(map, 0, 0, 2, 1, 0);
+  addRect(map, 0, 1, 2, 1, 1);
+  TileTextAnswer answer;
+  answer.verify(map);
+  ASSERT_FALSE(answer.isok);
+  // The stop leaves the wrong tiling's marks: the lower rectangle on the left column.
+  EXPECT_EQ(marks(map), (std::vector<int>{1, 2, 1, 2}));
+  answer.adjust();
+  EXPECT_EQ(map.tiles[0][1].text, 2);
+  EXPECT_EQ(map.tiles[0][0].text, 0);
+  answer.verify(map);
+  EXPECT_TRUE(answer.isok);
+  EXPECT_EQ(answer.completeCount, 1);
+  EXPECT_EQ(marks(map), (std::vector<int>(4, 0)));
+}
+
+TEST(TileTextAnswer, DocumentedResults) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    std::vector<std::vector<int>> rects;  // x, y, w, h, number position
+    bool isok;
+    int completeCount;
+  };
+  const Case cases[] = {
+      {"no rectangles: the empty tiling", {"a"}, {}, true, 1},
+      {"one rectangle of any shape", {"aaa", "aaa"}, {{0, 0, 3, 2, 4}}, true, 1},
+      {"one-tile rectangles", {"ab", "ba"}, {{0, 0, 1, 1, 0}, {1, 0, 1, 1, 0}, {0, 1, 1, 1, 0}, {1, 1, 1, 1, 0}}, true, 1},
+      {"single colour 2 x 2, numbers on a diagonal: rows and columns", {"aa", "aa"}, {{0, 0, 2, 1, 0}, {0, 1, 2, 1, 1}}, true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SGameMap map = mapFromRows(c.rows);
+    for (const auto& r : c.rects) addRect(map, r[0], r[1], r[2], r[3], r[4]);
+    TileTextAnswer answer;
+    answer.verify(map);
+    EXPECT_EQ(answer.isok, c.isok);
+    EXPECT_EQ(answer.completeCount, c.completeCount);
+    EXPECT_TRUE(answer.erroegroup.empty());
+  }
+}
+
+TEST(TileTextAnswer, MapsTheGeneratorCannotMakeFailWithoutNamingARectangle) {
+  struct Case {
+    const char* name;
+    void (*spoil)(SGameMap&);
+  };
+  const Case cases[] = {
+      {"a number tile without its number", [](SGameMap& m) { m.tiles[0][0].text = 0; }},
+      {"a rectangle id of 0", [](SGameMap& m) { m.groups[1].id = 0; }},
+      {"two rectangles sharing a number tile",
+       [](SGameMap& m) {
+         m.groups[1].tiles[0] = m.groups[0].tiles[0];
+         m.groups[1].index = 0;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SGameMap map = mapFromRows({"aa", "aa"});
+    addRect(map, 0, 0, 2, 1, 0);
+    addRect(map, 0, 1, 2, 1, 1);
+    c.spoil(map);
+    TileTextAnswer answer;
+    answer.verify(map);
+    EXPECT_FALSE(answer.isok);
+    EXPECT_TRUE(answer.erroegroup.empty());
+    EXPECT_EQ(answer.completeCount, 0);
+    answer.adjust();  // nothing to move
+  }
+}
+
+// Runs the generator's own sequence (cut, numbers, then check and move until it passes or
+// 101 moves are spent) and compares every check of it with the plain enumeration. Returns
+// the number of checks compared; a region whose plain check needs more than `budget`
+// moves is left out (returns 0).
+int compareOnRegion(const SArchiveMapGroup& group, std::uint64_t seed, std::uint64_t budget) {
+  SGameMap map = SGameMapTools::CreateGameMap(group);
+  int tiles = static_cast<int>(group.tiles.size());
+  auto [mincount, maxcount] = smap_test::gameCountBounds(tiles);
+  {
+    smap_test::UseRandom use(std::make_shared<SeededRandom>(seed));
+    SGameMapTools::CutMap(map, mincount, maxcount, 16);
+    SGameMapTools::FillingMap(map);
+  }
+  TileTextAnswer fast;
+  PlainTileTextAnswer plain;
+  int compared = 0;
+  for (int move = 0; move <= 101; ++move) {
+    if (!plain.verify(map, budget)) return compared;
+    const std::vector<int> plainMarks = marks(map);
+    std::vector<std::vector<TileText>> plainUntried;
+    for (const SGameTileGroup& g : map.groups) plainUntried.push_back(g.tileTexts);
+    fast.verify(map);
+    ++compared;
+    EXPECT_EQ(fast.isok, plain.isok);
+    EXPECT_EQ(fast.completeCount, plain.completeCount);
+    EXPECT_EQ(groupIndices(map, fast.erroegroup), groupIndices(map, plain.erroegroup));
+    EXPECT_EQ(marks(map), plainMarks);
+    if (!fast.isok) {
+      EXPECT_EQ(fast.uselist, plain.uselist);
+      for (size_t k = 0; k < map.groups.size(); ++k) {
+        EXPECT_EQ(map.groups[k].tileTexts, plainUntried[k]) << "rectangle " << k;
+      }
+    }
+    if (::testing::Test::HasFailure() || fast.isok) return compared;
+    fast.adjust();
+  }
+  return compared;
+}
+
+TEST(TileTextAnswer, AgreesWithThePlainEnumerationOnSeededRegions) {
+  struct Case {
+    const char* name;
+    RegionKind kind;
+    int minSide, maxSide;
+    int regions;
+    int colours;
+  };
+  const Case cases[] = {
+      {"small multi-colour", RegionKind::Blocks, 2, 6, 800, 3},
+      {"multi-colour up to 16 x 16", RegionKind::Blocks, 6, 16, 300, 4},
+      {"two-colour stripes", RegionKind::Stripes, 3, 12, 200, 2},
+      {"two-colour checkers", RegionKind::Checkers, 3, 12, 200, 2},
+      {"small single-colour", RegionKind::SingleColour, 2, 7, 400, 1},
+      {"single-colour with holes", RegionKind::Holes, 4, 12, 300, 1},
+      {"single-colour up to 16 x 16", RegionKind::SingleColour, 8, 16, 100, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeededRandom rng(static_cast<std::uint64_t>(c.kind) * 1000 + c.minSide);
+    int compared = 0, regions = 0;
+    for (int i = 0; i < c.regions; ++i) {
+      const int w = rng.range(c.minSide, c.maxSide + 1);
+      const int h = rng.range(c.minSide, c.maxSide + 1);
+      const std::uint64_t seed = rng.next();
+      const SArchiveMapGroup group = smap_test::randomGroup(rng, c.kind, w, h, c.colours);
+      const int n = compareOnRegion(group, seed, 20000);
+      ASSERT_FALSE(HasFailure()) << "region " << i << " " << w << " x " << h << " seed " << seed;
+      compared += n;
+      regions += n > 0;
+    }
+    // The plain check's budget leaves out only the slowest regions.
+    EXPECT_GE(regions, c.regions / 3);
+    std::printf("[          ] %s: %d regions, %d checks compared\n", c.name, regions, compared);
+  }
+}
+
+}  // namespace
+}  // namespace smap
