@@ -4,6 +4,7 @@
 
 #include "engine/gfx/WorldDrawable.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
@@ -39,8 +40,15 @@ void Camera::setViewportSize(int width, int height) {
   viewportHeight_ = std::max(height, 0);
 }
 
-int Camera::pixelWidth() const { return target_ ? target_->width() : viewportWidth_; }
-int Camera::pixelHeight() const { return target_ ? target_->height() : viewportHeight_; }
+int Camera::pixelWidth() const {
+  if (target_) return target_->width();
+  return viewportWidth_ >= 0 ? viewportWidth_ : Screen::width();
+}
+
+int Camera::pixelHeight() const {
+  if (target_) return target_->height();
+  return viewportHeight_ >= 0 ? viewportHeight_ : Screen::height();
+}
 
 WorldView Camera::view() const {
   const Vec3 at = node() ? node()->worldPosition() : Vec3{};

@@ -5,8 +5,8 @@
 //
 // Screen points are pixels with the origin at the top-left and y downwards, as pointer input
 // reports them, over the camera's viewport: its target texture's size when it has one, otherwise
-// the size of the output it last rendered to (or was told with setViewportSize; 540 x 960 before
-// either). Depth passes through: screenToWorld keeps z as a distance in front of the camera
+// the size of the output it last rendered to or was told with setViewportSize, and before
+// either the screen size (engine/platform/Screen). Depth passes through: screenToWorld keeps z as a distance in front of the camera
 // (world z = camera z + z), worldToScreen returns the world z minus the camera's.
 //
 // render() clears to the background colour and draws every enabled WorldDrawable of an active
@@ -63,8 +63,8 @@ class Camera : public ComponentOf<Camera> {
   float orthographicSize_ = 5.0f;
   Color background_{0.1f, 0.1f, 0.12f, 1.0f};
   bool clears_ = true;
-  int viewportWidth_ = 540;
-  int viewportHeight_ = 960;
+  int viewportWidth_ = -1;  // -1: follow Screen
+  int viewportHeight_ = -1;
   std::shared_ptr<RenderTexture> target_;
 };
 

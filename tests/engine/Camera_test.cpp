@@ -4,6 +4,7 @@
 
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
@@ -61,6 +62,12 @@ TEST(Camera, ConvertsBetweenScreenAndWorld) {
     EXPECT_NEAR(back.y, c.screen.y, 1e-3);
     EXPECT_NEAR(back.z, c.screen.z, 1e-4);
   }
+  // Without a viewport of its own the camera follows the screen.
+  Node* other = scene.createNode("second");
+  auto* follower = other->addComponent<Camera>();
+  Screen::setSize(200, 100);
+  EXPECT_NEAR(follower->screenToWorld({200, 0, 0}).x, 10.0f, 1e-4) << "10 pixels per unit, 10 units right";
+  Screen::setSize(1080, 1920);
   // A target texture sets the viewport: 100 x 50 pixels over 10 units high.
   cam->setTargetTexture(RenderTexture::create(100, 50));
   EXPECT_NEAR(cam->screenToWorld({100, 0, 0}).x, 2 + 10.0f, 1e-4);
