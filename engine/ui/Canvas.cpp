@@ -1,8 +1,12 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
+#include "engine/gfx/Renderer2D.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayout.h"
@@ -107,6 +111,37 @@ void Canvas::routePointer(const PointerFrame& frame) {
   router_.route(*this, frame);
 }
 
-void Canvas::update(float) {}
+void Canvas::awake() { fitScreen(Screen::width(), Screen::height()); }
+
+void Canvas::update(float) {
+  fitScreen(Screen::width(), Screen::height());
+  const InputSnapshot& in = Input::current();
+  routePointer(PointerFrame{in.primaryDown, in.primaryHeld, in.primaryUp, in.position, in.text});
+}
+
+ScreenRect Canvas::toScreen(const Rect& world) const {
+  return {world.x, static_cast<float>(screenHeight_) - (world.y + world.h), world.w, world.h};
+}
+
+void Canvas::draw(Renderer2D& renderer) {
+  if (!node()) return;
+  arrangeLayouts();
+  UIDrawContext context{renderer, *this, scale_};
+  visitDrawOrder(
+      *node(), std::nullopt,
+      [&](Node& n, const std::optional<Rect>& clip) {
+        if (clip && n.getComponent<RectMask>() && n.getComponent<RectTransform>()) {
+          const ScreenRect c = toScreen(*clip);
+          const int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
+          const int x1 = static_cast<int>(std::ceil(c.x + c.w)), y1 = static_cast<int>(std::ceil(c.y + c.h));
+          renderer.pushClip(PixelRect{x0, y0, x1 - x0, y1 - y0});
+        }
+        for (Graphic* g : n.getComponents<Graphic>())
+          if (RectTransform* rt = g->rectTransform()) g->draw(context, toScreen(rt->worldRect()));
+      },
+      [&](Node& n) {
+        if (n.getComponent<RectMask>() && n.getComponent<RectTransform>()) renderer.popClip();
+      });
+}
 
 }  // namespace engine

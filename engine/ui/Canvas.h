@@ -23,6 +23,7 @@
 namespace engine {
 
 class Graphic;
+struct ScreenRect;
 class Renderer2D;
 class RectTransform;
 
@@ -61,9 +62,13 @@ class Canvas : public ComponentOf<Canvas> {
   void draw(Renderer2D& renderer);
 
  protected:
+  void awake() override;
   void update(float dt) override;
 
  private:
+  // A world rectangle of the UI (pixels, y up) as a screen rectangle (y down).
+  ScreenRect toScreen(const Rect& world) const;
+
   Vec2 designSize_{1500, 3000};
   float scale_ = 1;
   int screenWidth_ = 0;
