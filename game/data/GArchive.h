@@ -1,0 +1,90 @@
+#pragma once
+// The record store: whole records to and from record files in the per-user
+// data directory ("<data dir>/<name>.dat", one record each), and the two
+// records it owns in memory, the settings (`config`, file "saved") and the pack
+// progress (`bagdata`, file "bagdatas"). The stamina and advert managers store
+// their own records through save and read.
+//
+// Writing is atomic: a record goes to "<name>.dat.tmp" in the same directory,
+// is flushed to disk and then renamed over the old file, so a crash mid-write
+// leaves either the old record or the new one, never a torn file. A failed
+// write is logged and leaves the old file as it was.
+//
+// Reading: no file, or an empty one, is "no record" (nullopt). A file that
+// cannot be read or does not hold a valid record of the expected class is
+// reported in one log line naming the file and the fault, renamed aside to
+// "<name>.dat.bad" (replacing an older one), and then treated as missing.
+//
+// Main thread only; every call completes before it returns. Nothing is cached.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/data/GArchiveBag.h"
+#include "game/data/GArchiveConfig.h"
+#include "game/data/NrbfReader.h"
+#include "game/data/NrbfWriter.h"
+
+namespace hotfix {
+
+class GArchive {
+ public:
+  static inline GArchiveConfig config;
+  static inline GArchiveBag bagdata;
+
+  // ---- whole records by file name ----
+
+  template <RecordClass R>
+  static void save(const R& data, const std::string& filename) {
+    writeFile(filename, NrbfWriter::write(data));
+  }
+
+  template <RecordClass R>
+  static std::optional<R> read(const std::string& filename) {
+    std::optional<std::vector<std::uint8_t>> bytes = readFile(filename);
+    if (!bytes || bytes->empty()) return std::nullopt;
+    NrbfResult<R> result = NrbfReader::read<R>(*bytes);
+    if (!result) {
+      setAside(filename, result.error);
+      return std::nullopt;
+    }
+    return std::move(result.record);
+  }
+
+  // "<data dir>/<filename>.dat".
+  static std::filesystem::path pathOf(const std::string& filename);
+
+  // ---- settings ----
+
+  static void saveSetting();
+  // Sets the colour, both volumes and the window flag, then saves "saved".
+  static void saveSetting(float s1, float s2, bool window, const std::string& color);
+  // Replaces `config` with the stored record when there is one.
+  static void readSetting();
+  // True when the level is among the completed ones (exact, case-sensitive).
+  static bool isComplete(const std::string& levelname);
+
+  // ---- pack progress ----
+
+  // Replaces `bagdata` with the stored record when there is one.
+  static void readBag();
+  // A copy of the pack's entry; a missing entry is created first (buy 2,
+  // maxcount = bagcount, nothing completed) and reaches the file with the next
+  // write of "bagdatas".
+  static BagConfigData getBagConfigData(std::int32_t bagid, std::int32_t bagcount);
+  // Records a completed level in the pack's entry and saves "bagdatas";
+  // a level already recorded changes and writes nothing.
+  static void setBagConfigData(std::int32_t bagid, std::int32_t bagcount, std::int32_t levelid);
+  static void saveBagConfigData();
+
+ private:
+  static BagConfigData& findOrAddBag(std::int32_t bagid, std::int32_t bagcount);
+  static void writeFile(const std::string& filename, const std::vector<std::uint8_t>& bytes);
+  // The file's bytes; nullopt when there is no file or it cannot be read (then set aside).
+  static std::optional<std::vector<std::uint8_t>> readFile(const std::string& filename);
+  static void setAside(const std::string& filename, const std::string& problem);
+};
+
+}  // namespace hotfix
