@@ -42,7 +42,7 @@ std::string spriteSettingsJson(const PictureSource& source) {
 std::string sheetJson(const PictureSource& source, const std::vector<SheetRect>& rects) {
     std::ostringstream out;
     out << "{";
-    if (source.pixelsPerUnit()) out << "\"pixelsPerUnit\": " << *source.pixelsPerUnit() << ",";
+    if (source.pixelsPerUnit()) out << "\"pixelsPerUnit\": " << *source.pixelsPerUnit() << ", ";
     out << "\"sprites\": [\n";
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const SheetRect& r = rects[i];
