@@ -1,11 +1,13 @@
 #pragma once
 // An in-memory resource provider for framework tests: templates are node trees built in a
 // template store, instantiated into the test's live scene. It counts every lookup, so tests
-// can tell a cached answer from a fresh one. Sprites, clips and texts always miss.
+// can tell a cached answer from a fresh one. Clips are silent clips of a chosen length;
+// sprites and texts always miss.
 #include <map>
 #include <memory>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "framework/IRes.h"
@@ -30,7 +32,12 @@ class FakeRes : public FW::IRes {
   }
   std::shared_ptr<engine::Sprite> getSpriteSync(const std::string&, const std::string&) override { return nullptr; }
   std::shared_ptr<engine::Sprite> getAloneSpriteSync(const std::string&) override { return nullptr; }
-  std::shared_ptr<engine::AudioClip> getAudioClipSync(const std::string&) override { return nullptr; }
+  std::shared_ptr<engine::AudioClip> getAudioClipSync(const std::string& name) override {
+    ++lookups[name];
+    auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : it->second;
+  }
+  void addClip(const std::string& name, float seconds) { clips_[name] = engine::AudioClip::silent(name, seconds); }
   std::shared_ptr<engine::TextAsset> getTextAssetSync(const std::string&) override { return nullptr; }
 
   std::map<std::string, int> lookups;
@@ -39,6 +46,7 @@ class FakeRes : public FW::IRes {
   engine::Scene& live_;
   engine::Scene store_{engine::Scene::Role::Templates};
   std::map<std::string, engine::Node*> templates_;
+  std::map<std::string, std::shared_ptr<engine::AudioClip>> clips_;
 };
 
 }  // namespace fwtest
