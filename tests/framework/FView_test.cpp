@@ -9,6 +9,7 @@
 #include "FakeRes.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/FC.h"
 
 namespace {
@@ -259,6 +260,34 @@ TEST_F(FViewTest, PoolNodesAreParkedUnderTheHiddenLayerOne) {
   EXPECT_EQ(node->parent(), FView::getLayer(1)->go.get());
   EXPECT_FALSE(node->activeInHierarchy());
   EXPECT_EQ(node->worldPosition(), (engine::Vec3{5, 6, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+class FViewSizeTest : public FViewTest {};
+
+engine::Vec2 sizeOf(engine::Node* node) { return node->getComponent<engine::RectTransform>()->size(); }
+
+TEST_F(FViewSizeTest, LayersAndOpenViewsFollowTheUiAreaAndClosedViewsCatchUpOnOpen) {
+  FView::init(uiRoot, 1500, 3000);
+  registerView<HomeView>();
+  registerView<BagView>();
+  FView::open<HomeView>();
+  FView::open<BagView>();
+  FView::close<BagView>();
+  engine::Node* bag = FView::getView<BagView>()->go();
+  engine::Node* home = FView::getView<HomeView>()->go();
+  EXPECT_EQ(sizeOf(home), (engine::Vec2{1500, 3000}));
+  EXPECT_EQ(home->localPosition(), (engine::Vec3{0, 0, 0}));
+
+  FView::changeSize(2250, 3000);
+  for (const auto& layer : FView::layers()) EXPECT_EQ(sizeOf(layer->go.get()), (engine::Vec2{2250, 3000}));
+  EXPECT_EQ(sizeOf(home), (engine::Vec2{2250, 3000}));
+  EXPECT_EQ(sizeOf(bag), (engine::Vec2{1500, 3000}));  // closed: keeps the old size
+  FView::open<BagView>();
+  EXPECT_EQ(sizeOf(bag), (engine::Vec2{2250, 3000}));
 }
 
 }  // namespace
