@@ -2,16 +2,26 @@
 // copies of a picture and wrapped Chinese text. World space: a small board (frame, back,
 // tilemap, boxes) seen by an orthographic camera. Both are drawn headless and saved as PNGs.
 //   tilepaint-sample_gfx [screen.png [world.png]]   (default: sample_gfx.png, sample_world.png)
+//   tilepaint-sample_gfx --window [frames [shot.png]]
+// The second form opens the desktop window on the same board, with a box that follows the
+// pointer while it is held and a label showing the window's size; it runs until closed (or for
+// the given number of frames, saving the last one).
+#include <cstdlib>
 #include <string>
 
+#include "engine/app/DesktopRunner.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/FrameRenderer.h"
+#include "engine/gfx/ScreenOverlay.h"
 #include "engine/gfx/Grid.h"
 #include "engine/gfx/Renderer2D.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/TextRasterizer.h"
 #include "engine/gfx/Tilemap.h"
 #include "engine/gfx/TilemapRenderer.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
@@ -53,9 +63,33 @@ void drawText(Renderer2D& r, std::string_view text, const TextStyle& style, floa
                 {x, y, static_cast<float>(img.width), static_cast<float>(img.height)}, {colour});
 }
 
+// Moves its node to the pointer, in world space, while the primary button is held.
+class FollowPointer : public ComponentOf<FollowPointer> {
+ public:
+  static constexpr std::string_view TypeName = "FollowPointer";
+
+ protected:
+  void update(float) override {
+    Camera* cam = Camera::main(node()->scene());
+    if (!cam || !Input::primaryHeld()) return;
+    const Vec3 w = cam->screenToWorld({Input::position().x, Input::position().y, 0});
+    const Vec3 old = node()->worldPosition();
+    node()->setWorldPosition({w.x, w.y, old.z});
+  }
+};
+
+// Draws the screen size in the top-left corner, after the world.
+class SizeLabel : public ComponentOf<SizeLabel>, public ScreenOverlay {
+ public:
+  static constexpr std::string_view TypeName = "SizeLabel";
+  void drawOverlay(Renderer2D& out) override {
+    const std::string text = "窗口 " + std::to_string(Screen::width()) + " x " + std::to_string(Screen::height());
+    drawText(out, text, {28}, 12, 12, Color::white());
+  }
+};
+
 // A 12 x 8 board: frame and back behind a half-painted picture and two boxes in front.
-bool drawWorld(const std::string& out) {
-  Scene scene;
+void buildWorld(Scene& scene) {
   auto frameSprite = makeFrame();
   auto white = Sprite::whole(std::make_shared<Texture>(Bitmap(8, 8, {255, 255, 255, 255}), "tileicon"), 8);
   auto shared = Material::create(std::string(Material::kDefaultShader), "Xianxingguang");
@@ -103,17 +137,27 @@ bool drawWorld(const std::string& out) {
     box->setColor(b.c);
     box->setMaterial(shared);
     box->node()->setLocalPosition({b.x + b.w * 0.5f, b.y + b.h * 0.5f, -1});
+    if (b.x == 1) box->node()->addComponent<FollowPointer>();
   }
+  scene.createNode("label")->addComponent<SizeLabel>();
+}
 
-  auto r = Renderer2D::createHeadless(540, 960);
-  if (!r) return false;
-  cam->render(*r);
-  return r->savePng(out);
+int runWindow(int frames, const std::string& shot) {
+  Loop loop;
+  buildWorld(loop.scene());
+  RunnerOptions options;
+  options.maxFrames = frames;
+  options.screenshotPath = shot;
+  DesktopRunner runner(options);
+  return runner.run(loop);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--window") {
+    return runWindow(argc > 2 ? std::atoi(argv[2]) : 0, argc > 3 ? argv[3] : "");
+  }
   const std::string out = argc > 1 ? argv[1] : "sample_gfx.png";
   const std::string worldOut = argc > 2 ? argv[2] : "sample_world.png";
   auto r = Renderer2D::createHeadless(540, 480);
@@ -139,7 +183,9 @@ int main(int argc, char** argv) {
   drawText(*r, "左对齐\n第二行", {24, TextAlign::Left}, 20, 410, Color::white());
   drawText(*r, "右对齐\n第二行更长一些", {24, TextAlign::Right}, 300, 410, Color(0.6f, 0.9f, 1, 1));
 
-  if (!r->savePng(out) || !drawWorld(worldOut)) return 1;
+  Scene world;
+  buildWorld(world);
+  if (!r->savePng(out) || !FrameRenderer::saveFrame(world, 540, 960, worldOut)) return 1;
   Log::info("sample_gfx: saved " + out + " and " + worldOut);
   return 0;
 }
