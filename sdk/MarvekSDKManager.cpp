@@ -6,6 +6,7 @@
 
 #include "engine/platform/AndroidInterop.h"
 #include "engine/platform/Log.h"
+#include "framework/GameLog.h"
 #include "sdk/JoinedText.h"
 
 namespace sdk {
@@ -33,6 +34,13 @@ void reportUnasked(std::string_view method, std::string_view answer) {
 }
 
 const char* boolText(bool value) { return value ? "True" : "False"; }
+
+// The on-screen log installs itself as the bridge's hook too when it wakes. Registered during
+// static initialisation, so it holds whichever of the two wakes first.
+[[maybe_unused]] const bool showlogSlotRegistered = [] {
+  FW::GameLog::bridgeShowlog = &MarvekSDKManager::showlog;
+  return true;
+}();
 
 }  // namespace
 

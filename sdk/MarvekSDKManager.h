@@ -48,8 +48,8 @@ class MarvekSDKManager : public engine::ComponentOf<MarvekSDKManager> {
 
   // The bridge, or nullptr before its awake and after its destruction.
   static inline MarvekSDKManager* instance = nullptr;
-  // Log hook; empty by default. With a hook every line goes to it as "SDKManage:" + line, without
-  // one to the engine's debug log as it stands.
+  // Log hook; empty by default, set by the on-screen log (FW::GameLog) when it wakes. With a hook
+  // every line goes to it as "SDKManage:" + line, without one to the engine's debug log as it stands.
   static inline TextCallback showlog;
 
   MarvekSDKManager() = default;

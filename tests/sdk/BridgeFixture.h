@@ -9,6 +9,7 @@
 #include "engine/loop/TestDriver.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
+#include "framework/FC.h"
 #include "sdk/MarvekSDKManager.h"
 #include "tests/common/AsAndroid.h"
 
@@ -26,7 +27,10 @@ class BridgeFixture : public ::testing::Test {
     Bridge::showlog = nullptr;
     bridge = driver.scene().createNode(std::string(Bridge::ObjectName))->addComponent<Bridge>();
   }
-  void TearDown() override { Bridge::showlog = nullptr; }
+  void TearDown() override {
+    Bridge::showlog = nullptr;
+    FW::FC::showlog = nullptr;  // a GameLog made by a test installs itself there too
+  }
 
   // Replaces the bridge by a new one, as at a fresh start (the old one is gone after one frame).
   void replaceBridge() {

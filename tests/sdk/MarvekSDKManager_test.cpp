@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "framework/GameLog.h"
 #include "tests/sdk/BridgeFixture.h"
 
 using ::testing::ElementsAre;
@@ -324,4 +325,12 @@ TEST_F(MarvekSDKManager, ScriptedSdkAnswersInTheFramesAfterTheCall) {
   driver.steps(5);
   EXPECT_THAT(init.values, ElementsAre(false, true));
   EXPECT_FALSE(sdk().hasPendingSteps());
+}
+
+TEST_F(MarvekSDKManager, OnScreenLogBecomesTheBridgesHook) {
+  auto* gameLog = driver.scene().createNode("GameLog")->addComponent<FW::GameLog>();
+  bridge->InitializeSDK([](bool) {});
+  answer("SDKMSG", "来自 SDK");
+  EXPECT_EQ(gameLog->text(), "SDKManage:开始初始化 SDK\nSDKManage:Android 引用初始化成功\n来自 SDK\n");
+  EXPECT_THAT(infoLines(), IsEmpty());
 }
