@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "FakeRes.h"
+#include "tests/common/FakeRes.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/loop/TestDriver.h"

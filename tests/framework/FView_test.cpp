@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "FakeRes.h"
+#include "tests/common/FakeRes.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"

@@ -1,13 +1,15 @@
 #pragma once
-// An in-memory resource provider for framework tests: templates are node trees built in a
-// template store, instantiated into the test's live scene. It counts every lookup, so tests
-// can tell a cached answer from a fresh one. Clips are silent clips of a chosen length;
-// sprites and texts always miss.
+// An in-memory resource provider for tests above the engine: templates are node trees built in
+// a template store, instantiated into the test's live scene. It counts every lookup, so tests
+// can tell a cached answer from a fresh one. Clips are silent clips of a chosen length, single
+// sprites blank pictures of a chosen size, texts given strings; sheets always miss.
 #include <map>
 #include <memory>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "framework/IRes.h"
@@ -31,14 +33,24 @@ class FakeRes : public FW::IRes {
     return it == templates_.end() ? nullptr : live_.instantiate(*it->second);
   }
   std::shared_ptr<engine::Sprite> getSpriteSync(const std::string&, const std::string&) override { return nullptr; }
-  std::shared_ptr<engine::Sprite> getAloneSpriteSync(const std::string&) override { return nullptr; }
+  std::shared_ptr<engine::Sprite> getAloneSpriteSync(const std::string& name) override {
+    ++lookups[name];
+    auto it = sprites_.find(name);
+    return it == sprites_.end() ? nullptr : it->second;
+  }
+  void addSprite(const std::string& name, int width, int height) {
+    sprites_[name] = engine::Sprite::whole(std::make_shared<engine::Texture>(width, height, name));
+  }
   std::shared_ptr<engine::AudioClip> getAudioClipSync(const std::string& name) override {
     ++lookups[name];
     auto it = clips_.find(name);
     return it == clips_.end() ? nullptr : it->second;
   }
   void addClip(const std::string& name, float seconds) { clips_[name] = engine::AudioClip::silent(name, seconds); }
-  std::shared_ptr<engine::TextAsset> getTextAssetSync(const std::string&) override { return nullptr; }
+  std::shared_ptr<engine::TextAsset> getTextAssetSync(const std::string& name) override {
+    ++lookups[name];
+    return nullptr;
+  }
 
   std::map<std::string, int> lookups;
 
@@ -47,6 +59,7 @@ class FakeRes : public FW::IRes {
   engine::Scene store_{engine::Scene::Role::Templates};
   std::map<std::string, engine::Node*> templates_;
   std::map<std::string, std::shared_ptr<engine::AudioClip>> clips_;
+  std::map<std::string, std::shared_ptr<engine::Sprite>> sprites_;
 };
 
 }  // namespace fwtest

@@ -1,0 +1,113 @@
+#include "game/screens/Ctrl_Home.h"
+
+#include <algorithm>
+
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/FC.h"
+#include "framework/FSound.h"
+#include "game/data/GArchive.h"
+
+namespace hotfix {
+
+void Ctrl_Home::init() {
+  layer = 3;
+  template_ = "ViewHome";
+}
+
+void Ctrl_Home::declareBindings(FW::BindTable& t) {
+  ViewBase::declareBindings(t);
+  t.component("Button1", Button1);
+  t.component("Button2", Button2);
+  t.component("Button3", Button3);
+  t.node("lastlevel", lastlevel);
+  t.component("ImageFrame", ImageFrame);
+  t.component("ImageBack", ImageBack);
+  t.component("ImageIcon", ImageIcon);
+  t.component("Textmsg", Textmsg);
+}
+
+void Ctrl_Home::Start() {
+  if (Button1) Button1->onClick.addListener([this] { btnclick1(); });
+  if (Button2) Button2->onClick.addListener([this] { btnclick2(); });
+  if (Button3) Button3->onClick.addListener([this] { btnclick3(); });
+  if (Textmsg) Textmsg->node()->setActive(false);
+  loadconfig();
+  loadlevelconfig();
+  loadbagconfig();
+  FW::FSound::randomMusic();
+}
+
+void Ctrl_Home::onOpen() { zhanshitu(); }
+
+void Ctrl_Home::loadconfig() {
+  GArchive::readSetting();
+  GArchive::readBag();
+  // The saved volumes are taken as they are stored.
+  FW::FSound::volume1 = GArchive::config.sound1;
+  FW::FSound::volume2 = GArchive::config.sound2;
+}
+
+void Ctrl_Home::loadlevelconfig() {
+  addmsg("loadlevelconfig");
+  auto text = FW::FC::Res->getTextAssetSync("LevelConfig");
+  addmsg("LevelConfig");
+  if (!text) return;
+  addmsg("OK");
+}
+
+void Ctrl_Home::loadbagconfig() {
+  addmsg("loadbagconfig");
+  auto text = FW::FC::Res->getTextAssetSync("BagConfig");
+  addmsg("BagConfig");
+  if (!text) return;
+  addmsg("OK");
+}
+
+void Ctrl_Home::zhanshitu() {
+  engine::Node* frame = lastlevel.get();
+  const std::string& name = GArchive::config.lastlevel;
+  if (name.empty()) {
+    if (frame) frame->setActive(false);
+    return;
+  }
+  std::shared_ptr<engine::Sprite> picture = FW::FC::Res->getAloneSpriteSync(name);
+  if (!picture || !picture->texture()) {
+    // A record naming a picture the package does not hold: show no showcase rather than an
+    // empty frame.
+    engine::Log::error("home showcase: no picture named \"" + name + "\" in the package");
+    if (frame) frame->setActive(false);
+    return;
+  }
+  if (frame) frame->setActive(true);
+  if (ImageIcon) ImageIcon->setSprite(picture);
+  const int w = picture->texture()->width();
+  const int h = picture->texture()->height();
+  const int k = (w > 0 && h > 0) ? std::min(kShowcaseWidth / w, kShowcaseHeight / h) : 0;
+  if (frame) {
+    if (auto* rect = frame->getComponent<engine::RectTransform>())
+      rect->setSize({static_cast<float>(k * w + kFrameMargin), static_cast<float>(k * h + kFrameMargin)});
+  }
+  if (ImageIcon) {
+    if (auto* rect = ImageIcon->node()->getComponent<engine::RectTransform>())
+      rect->setSize({static_cast<float>(k * w), static_cast<float>(k * h)});
+  }
+}
+
+void Ctrl_Home::btnclick1() { FW::FSound::playSound("ui_button"); }
+
+void Ctrl_Home::btnclick2() { FW::FSound::playSound("ui_button"); }
+
+void Ctrl_Home::btnclick3() {
+  FW::FSound::playSound("ui_button");
+  engine::Platform::requestQuit();
+}
+
+void Ctrl_Home::addmsg(const std::string& msg) {
+  if (Textmsg) Textmsg->setText(Textmsg->text() + msg + "\n");
+}
+
+}  // namespace hotfix

@@ -1,0 +1,16 @@
+#include "game/screens/ViewRegister.h"
+
+#include <memory>
+
+#include "framework/FView.h"
+#include "game/screens/Ctrl_Home.h"
+#include "game/screens/Ctrl_Loading.h"
+
+namespace hotfix {
+
+void ViewRegister::register_() {
+  FW::FView::register_(std::make_unique<Ctrl_Loading>());
+  FW::FView::register_(std::make_unique<Ctrl_Home>());
+}
+
+}  // namespace hotfix

@@ -1,0 +1,96 @@
+#include "game/screens/Ctrl_Home.h"
+
+#include <gtest/gtest.h>
+
+#include "ScreensFixture.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "game/screens/ViewRegister.h"
+
+namespace {
+
+using hotfix::Ctrl_Home;
+
+engine::Vec2 sizeOf(engine::Node* n) { return n->getComponent<engine::RectTransform>()->size(); }
+
+class CtrlHomeTest : public apptest::ScreensFixture {
+ protected:
+  void SetUp() override {
+    ScreensFixture::SetUp();
+    hotfix::ViewRegister::register_();
+    home = FW::FView::getView<Ctrl_Home>();
+    for (int i = 1; i <= 5; ++i) res->addClip("bgmusic" + std::to_string(i), 60);
+    res->addClip("ui_button", 0.1f);
+  }
+  void TearDown() override {
+    engine::Platform::clearQuitRequest();
+    ScreensFixture::TearDown();
+  }
+  Ctrl_Home* home = nullptr;
+};
+
+TEST_F(CtrlHomeTest, WithoutACompletedLevelTheShowcaseIsHidden) {
+  FW::FView::open<Ctrl_Home>();
+  EXPECT_FALSE(home->lastlevel->activeSelf());
+  EXPECT_FALSE(home->Textmsg->node()->activeSelf());
+}
+
+TEST_F(CtrlHomeTest, TheShowcaseIsShownAtAWholeNumberScaleInsideItsFrame) {
+  struct Case {
+    int w, h;
+    engine::Vec2 picture, frame;
+  };
+  for (Case c : {Case{21, 21, {483, 483}, {523, 523}}, Case{600, 600, {0, 0}, {40, 40}},
+                 Case{16, 48, {224, 672}, {264, 712}}}) {
+    const std::string name = "lv9_" + std::to_string(c.w) + "x" + std::to_string(c.h);
+    res->addSprite(name, c.w, c.h);
+    hotfix::GArchive::config.lastlevel = name;
+    FW::FView::open<Ctrl_Home>();
+    ASSERT_TRUE(home->lastlevel->activeSelf()) << name;
+    EXPECT_EQ(home->ImageIcon->sprite()->name(), name);
+    EXPECT_EQ(sizeOf(home->ImageIcon->node()), c.picture) << name;
+    EXPECT_EQ(sizeOf(home->lastlevel.get()), c.frame) << name;
+  }
+}
+
+TEST_F(CtrlHomeTest, AShowcasePictureMissingFromThePackageIsLoggedAndHidden) {
+  hotfix::GArchive::config.lastlevel = "lv7_3";
+  engine::LogCapture log;
+  FW::FView::open<Ctrl_Home>();
+  EXPECT_FALSE(home->lastlevel->activeSelf());
+  EXPECT_TRUE(log.contains("lv7_3"));
+}
+
+TEST_F(CtrlHomeTest, TheDataStartUpRunsOnlyAtTheFirstOpening) {
+  FW::FView::open<Ctrl_Home>();
+  ASSERT_TRUE(FW::FSound::currentMusic().has_value());
+  const std::string track = FW::FSound::currentMusic()->clipname;
+  const std::string lines = home->Textmsg->text();
+  EXPECT_EQ(lines, "loadlevelconfig\nLevelConfig\nloadbagconfig\nBagConfig\n");  // no texts here
+  FW::FView::close<Ctrl_Home>();
+  FW::FView::open<Ctrl_Home>();
+  EXPECT_EQ(home->Textmsg->text(), lines);
+  EXPECT_EQ(FW::FSound::currentMusic()->clipname, track);
+  EXPECT_EQ(res->lookups["LevelConfig"], 1);
+}
+
+TEST_F(CtrlHomeTest, TheSavedVolumesAreTakenAsTheyAreStored) {
+  hotfix::GArchive::config.sound1 = 0.3f;
+  hotfix::GArchive::config.sound2 = 0.6f;
+  hotfix::GArchive::saveSetting();
+  hotfix::GArchive::config = {};
+  FW::FView::open<Ctrl_Home>();
+  EXPECT_EQ(FW::FSound::volume1, 0.3f);
+  EXPECT_EQ(FW::FSound::volume2, 0.6f);
+  EXPECT_EQ(FW::FSound::currentMusic()->audioSource->volume(), 0.3f);
+}
+
+TEST_F(CtrlHomeTest, QuitPlaysTheButtonSoundAndAsksToQuit) {
+  FW::FView::open<Ctrl_Home>();
+  home->Button3->onClick.invoke();
+  EXPECT_TRUE(engine::Platform::quitRequested());
+  ASSERT_EQ(FW::FSound::effects().size(), 1u);
+  EXPECT_EQ(FW::FSound::effects()[0].clipname, "ui_button");
+}
+
+}  // namespace
