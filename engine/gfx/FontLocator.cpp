@@ -21,7 +21,10 @@ std::optional<FontFile> FontLocator::match(const std::string& family, const std:
   FcResult result = FcResultNoMatch;
   FcPattern* found = FcFontMatch(nullptr, pattern, &result);
   FcPatternDestroy(pattern);
-  if (!found) return std::nullopt;
+  if (!found) {
+    FcFini();
+    return std::nullopt;
+  }
 
   std::optional<FontFile> out;
   FcChar8* file = nullptr;
@@ -38,6 +41,9 @@ std::optional<FontFile> FontLocator::match(const std::string& family, const std:
     out = f;
   }
   FcPatternDestroy(found);
+  // Nothing else in the process uses fontconfig: shut it down so its configuration does not
+  // stay allocated for the rest of the run.
+  FcFini();
   return out;
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+// Registers the component types of engine/gfx and engine/audio with the ComponentRegistry, so
+// that templates can name them: "Camera", "SpriteRenderer", "Grid", "Tilemap",
+// "TilemapRenderer", "AudioSource". Calling it again is harmless.
+namespace engine {
+
+class GfxComponents {
+ public:
+  static void registerAll();
+};
+
+}  // namespace engine
