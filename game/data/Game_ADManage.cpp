@@ -1,0 +1,72 @@
+#include "game/data/Game_ADManage.h"
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "game/data/GArchive.h"
+
+namespace hotfix {
+
+void Game_ADManage::read() {
+  if (std::optional<Game_AD> stored = GArchive::read<Game_AD>(std::string(ADFileName))) ad = std::move(*stored);
+}
+
+void Game_ADManage::save() { GArchive::save(ad, std::string(ADFileName)); }
+
+void Game_ADManage::PlayAD(Game_AD_Type type, Callback callback) {
+  if (!engine::Platform::isAndroid()) {
+    if (callback) callback(true);
+    return;
+  }
+  if (!sdkPlayAD) {
+    // Without a bridge no advert can be shown, so none can be rewarded.
+    engine::Log::error("PlayAD: no SDK bridge is installed; the advert \"" + getADTypeName(type) + "\" ends unrewarded");
+    if (callback) callback(false);
+    return;
+  }
+  sdkPlayAD(getADTypeName(type), [callback](bool rewarded) {
+    if (callback) callback(rewarded);
+  });
+}
+
+std::string Game_ADManage::getADTypeName(Game_AD_Type type) {
+  switch (type) {
+    case Game_AD_Type::tili: return "无限体力";
+    case Game_AD_Type::level: return "开启关卡";
+    case Game_AD_Type::tishi: return "显示提示";
+    case Game_AD_Type::time: return "增加时间";
+  }
+  return "AD";
+}
+
+void Game_ADManage::AddLockADCount(Game_AD_Type type, const std::string& levelid) {
+  switch (type) {
+    case Game_AD_Type::tili:
+      ad.tiliADCount += 1;
+      break;
+    case Game_AD_Type::level:
+      ad.levelADCount += 1;
+      if (!ad.adidlist.contains(levelid)) ad.adidlist.add(levelid);
+      break;
+    case Game_AD_Type::tishi:
+      ad.tishiADCount += 1;
+      break;
+    case Game_AD_Type::time:
+      ad.timeADCount += 1;
+      break;
+  }
+  save();
+}
+
+void Game_ADManage::OpenLvid(const std::string& levelid) {
+  if (ad.lvidlist.contains(levelid)) return;
+  ad.lvidlist.add(levelid);
+  save();
+}
+
+std::int32_t Game_ADManage::getOpenType(const std::string& levelid) {
+  if (ad.lvidlist.contains(levelid)) return 1;
+  if (ad.adidlist.contains(levelid)) return 2;
+  return 0;
+}
+
+}  // namespace hotfix

@@ -1,0 +1,35 @@
+#pragma once
+// One section of levels as the authoring tool writes it: its id, name, back
+// colour and level objects ("nodes"). Nothing in the game reads sections.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/util/JsonText.h"
+#include "game/data/ColorVO.h"
+#include "game/data/ConfigValue.h"
+#include "game/data/LevelVO.h"
+
+namespace hotfix {
+
+struct SectionVO {
+  std::int32_t id = 0;
+  std::string name;
+  std::optional<ColorVO> backcolor;
+  std::vector<LevelVO> levelVOs;
+
+  void init(const engine::JsonText& json) {
+    id = ConfigValue::readInt(json, "id");
+    name = ConfigValue::readString(json, "name");
+    backcolor = LevelVO::readColor(json, "backcolor");
+    const engine::JsonText& nodes = ConfigValue::readArray(json, "nodes");
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+      LevelVO level;
+      ConfigValue::readElement("nodes", i, [&] { level.init(nodes.items()[i]); });
+      levelVOs.push_back(std::move(level));
+    }
+  }
+};
+
+}  // namespace hotfix
