@@ -47,7 +47,24 @@ std::optional<Vec3> toVec3(const nlohmann::json& v, float defaultZ) {
   return Vec3{(*n)[0], (*n)[1], n->size() == 3 ? (*n)[2] : defaultZ};
 }
 
+std::optional<Color> hexColor(const std::string& s) {
+  if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return std::nullopt;
+  float c[4] = {0, 0, 0, 1};
+  for (size_t i = 0; i + 1 < s.size(); i += 2) {
+    int byte = 0;
+    for (size_t k = 1; k <= 2; ++k) {
+      const char h = s[i + k];
+      const int d = h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10 : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+      if (d < 0) return std::nullopt;
+      byte = byte * 16 + d;
+    }
+    c[i / 2] = byte / 255.0f;
+  }
+  return Color{c[0], c[1], c[2], c[3]};
+}
+
 std::optional<Color> toColor(const nlohmann::json& v) {
+  if (v.is_string()) return hexColor(v.get<std::string>());
   auto n = numbers(v, 3, 4);
   if (!n) return std::nullopt;
   return Color{(*n)[0], (*n)[1], (*n)[2], n->size() == 4 ? (*n)[3] : 1.0f};

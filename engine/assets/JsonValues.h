@@ -4,6 +4,7 @@
 // shape; the caller names the field in its log line.
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 
 #include "engine/util/Math.h"
 
@@ -13,7 +14,8 @@ namespace engine::json_values {
 std::optional<Vec2> toVec2(const nlohmann::json& v);
 // [x, y] or [x, y, z]; a missing z is 0.
 std::optional<Vec3> toVec3(const nlohmann::json& v, float defaultZ = 0);
-// [r, g, b] or [r, g, b, a] as floats 0..1; a missing alpha is 1.
+// [r, g, b] or [r, g, b, a] as floats 0..1, or "#RRGGBB" / "#RRGGBBAA" (bytes / 255); a
+// missing alpha is 1.
 std::optional<Color> toColor(const nlohmann::json& v);
 std::optional<float> toFloat(const nlohmann::json& v);
 // A whole number that fits an int.
