@@ -10,12 +10,16 @@
 #include "framework/FC.h"
 #include "framework/FSound.h"
 #include "game/data/GArchive.h"
+#include "game/data/GData.h"
+#include "game/data/GValue.h"
+#include "game/data/Game_ADManage.h"
+#include "game/data/TiliManage.h"
 
 namespace hotfix {
 
 void Ctrl_Home::init() {
-  layer = 3;
-  template_ = "ViewHome";
+  layer = GValue::Layer_scene;
+  template_ = GValue::ViewHome;
 }
 
 void Ctrl_Home::declareBindings(FW::BindTable& t) {
@@ -38,6 +42,8 @@ void Ctrl_Home::Start() {
   loadconfig();
   loadlevelconfig();
   loadbagconfig();
+  creategameconfig();
+  loadTiliAndAD();
   FW::FSound::randomMusic();
 }
 
@@ -65,6 +71,30 @@ void Ctrl_Home::loadbagconfig() {
   addmsg("BagConfig");
   if (!text) return;
   addmsg("OK");
+}
+
+void Ctrl_Home::creategameconfig() {
+  auto vo = std::make_shared<LevelVO>();
+  vo->tilecount = 6;
+  vo->maxtext = 16;
+  vo->mintextcount = 5;
+  vo->maxtextcount = 15;
+  vo->backcolor = ColorVO{0.12f, 0.3f, 0.37f};
+  LevelCutVO cut;
+  cut.tolerance = 0.03f;
+  cut.alpha = 0.5f;
+  cut.mincell = 3;
+  cut.maxcell = 9;
+  cut.maxw = 14;
+  cut.maxh = 14;
+  cut.mincount = 40;
+  vo->cut = cut;
+  GData::levelvo = vo;
+}
+
+void Ctrl_Home::loadTiliAndAD() {
+  TiliManage::read();
+  Game_ADManage::read();
 }
 
 void Ctrl_Home::zhanshitu() {
@@ -97,12 +127,12 @@ void Ctrl_Home::zhanshitu() {
   }
 }
 
-void Ctrl_Home::btnclick1() { FW::FSound::playSound("ui_button"); }
+void Ctrl_Home::btnclick1() { FW::FSound::playSound(GValue::Sound_Btn); }
 
-void Ctrl_Home::btnclick2() { FW::FSound::playSound("ui_button"); }
+void Ctrl_Home::btnclick2() { FW::FSound::playSound(GValue::Sound_Btn); }
 
 void Ctrl_Home::btnclick3() {
-  FW::FSound::playSound("ui_button");
+  FW::FSound::playSound(GValue::Sound_Btn);
   engine::Platform::requestQuit();
 }
 

@@ -37,6 +37,9 @@ class Ctrl_Home : public FW::ViewBase {
   void loadconfig();
   void loadlevelconfig();
   void loadbagconfig();
+  // The level parameters, built once per run into GData.levelvo.
+  void creategameconfig();
+  void loadTiliAndAD();
   void zhanshitu();
   void btnclick1();
   void btnclick2();

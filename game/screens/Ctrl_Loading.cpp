@@ -1,14 +1,17 @@
 #include "game/screens/Ctrl_Loading.h"
 
+#include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "framework/FView.h"
+#include "game/data/GValue.h"
 #include "game/screens/Ctrl_Home.h"
+#include "sdk/MarvekSDKManager.h"
 
 namespace hotfix {
 
 void Ctrl_Loading::init() {
-  layer = 3;
-  template_ = "ViewLoading";
+  layer = GValue::Layer_scene;
+  template_ = GValue::ViewLoading;
 }
 
 void Ctrl_Loading::declareBindings(FW::BindTable& t) {
@@ -42,7 +45,13 @@ void Ctrl_Loading::Update(float deltaTime) {
 }
 
 void Ctrl_Loading::LoginSDK() {
-  // The Android build asks the SDK bridge to log in here; its answer reaches LoginSDKCallBack.
+  sdk::MarvekSDKManager* bridge = sdk::MarvekSDKManager::instance;
+  if (!bridge) {
+    engine::Log::error("Ctrl_Loading: the SDK bridge is missing; the login cannot be asked");
+    return;
+  }
+  // The view lives for the whole run, so the callback may hold it.
+  bridge->Login([this](bool value) { LoginSDKCallBack(value); });
 }
 
 void Ctrl_Loading::LoginSDKCallBack(bool value) {

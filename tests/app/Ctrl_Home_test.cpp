@@ -5,6 +5,7 @@
 #include "ScreensFixture.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "game/data/GData.h"
 #include "game/screens/ViewRegister.h"
 
 namespace {
@@ -62,8 +63,11 @@ TEST_F(CtrlHomeTest, AShowcasePictureMissingFromThePackageIsLoggedAndHidden) {
 }
 
 TEST_F(CtrlHomeTest, TheDataStartUpRunsOnlyAtTheFirstOpening) {
+  hotfix::GData::levelvo.reset();
   FW::FView::open<Ctrl_Home>();
   ASSERT_TRUE(FW::FSound::currentMusic().has_value());
+  const auto levelvo = hotfix::GData::levelvo;
+  ASSERT_NE(levelvo, nullptr);
   const std::string track = FW::FSound::currentMusic()->clipname;
   const std::string lines = home->Textmsg->text();
   EXPECT_EQ(lines, "loadlevelconfig\nLevelConfig\nloadbagconfig\nBagConfig\n");  // no texts here
@@ -72,6 +76,7 @@ TEST_F(CtrlHomeTest, TheDataStartUpRunsOnlyAtTheFirstOpening) {
   EXPECT_EQ(home->Textmsg->text(), lines);
   EXPECT_EQ(FW::FSound::currentMusic()->clipname, track);
   EXPECT_EQ(res->lookups["LevelConfig"], 1);
+  EXPECT_EQ(hotfix::GData::levelvo, levelvo);
 }
 
 TEST_F(CtrlHomeTest, TheSavedVolumesAreTakenAsTheyAreStored) {
