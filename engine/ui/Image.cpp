@@ -12,21 +12,21 @@ void Image::setFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f,
 
 void Image::draw(UIDrawContext& context, const ScreenRect& dest) const {
   const DrawOptions options = lookOf(material_.get(), drawColor());
-  if (!sprite_ || !sprite_->texture()) {
-    context.renderer.fillRect(dest, options.tint);
+  const bool hasPicture = sprite_ && sprite_->texture();
+  if (hasPicture && type_ == Type::Sliced) {
+    context.renderer.drawSpriteSliced(*sprite_, dest,
+                                      context.scale * Sprite::kDefaultPixelsPerUnit / sprite_->pixelsPerUnit(), options);
     return;
   }
-  const Sprite& s = *sprite_;
-  const PixelRect px = s.rect();
-  if (type_ == Type::Sliced) {
-    context.renderer.drawSpriteSliced(s, dest, context.scale * Sprite::kDefaultPixelsPerUnit / s.pixelsPerUnit(),
-                                      options);
-    return;
+  const PixelRect px = hasPicture ? sprite_->rect() : PixelRect{0, 0, 1, 1};
+  ScreenRect area = hasPicture && preserveAspect_
+                        ? uidraw::fitAspect(dest, static_cast<float>(px.w), static_cast<float>(px.h))
+                        : dest;
+  uidraw::UvRect uv;
+  if (hasPicture) {
+    const float tw = static_cast<float>(sprite_->texture()->width()), th = static_cast<float>(sprite_->texture()->height());
+    uv = {px.x / tw, px.y / th, (px.x + px.w) / tw, (px.y + px.h) / th};
   }
-  ScreenRect area = preserveAspect_ ? uidraw::fitAspect(dest, static_cast<float>(px.w), static_cast<float>(px.h)) : dest;
-  const Texture& tex = *s.texture();
-  const float tw = static_cast<float>(tex.width()), th = static_cast<float>(tex.height());
-  uidraw::UvRect uv{px.x / tw, px.y / th, (px.x + px.w) / tw, (px.y + px.h) / th};
   if (type_ == Type::Filled) {
     if (fillAmount_ <= 0) return;
     const float cutU = (uv.u1 - uv.u0) * fillAmount_;
@@ -39,7 +39,10 @@ void Image::draw(UIDrawContext& context, const ScreenRect& dest) const {
     }
     area.w = cutW;
   }
-  uidraw::drawQuad(context.renderer, tex, uv, area, options);
+  if (hasPicture)
+    uidraw::drawQuad(context.renderer, *sprite_->texture(), uv, area, options);
+  else
+    context.renderer.fillRect(area, options.tint);
 }
 
 }  // namespace engine
