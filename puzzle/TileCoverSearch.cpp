@@ -3,96 +3,38 @@
 
 #include <algorithm>
 #include <bit>
-#include <set>
+#include <climits>
+
+#include "puzzle/TileCut.h"
 
 namespace smap {
 namespace {
 
-// Remembers, by covered set, how many complete tilings lie below a fully searched node.
-// Open addressing over fixed-width keys; when it is full it starts over, which only costs
-// time.
-class CoverMemo {
- public:
-  explicit CoverMemo(int words) : words_(static_cast<size_t>(words)) { reset(size_t{1} << 12); }
-
-  const std::uint64_t* find(const std::uint64_t* key) const {
-    for (size_t slot = hash(key) & (capacity_ - 1);; slot = (slot + 1) & (capacity_ - 1)) {
-      if (!used_[slot]) return nullptr;
-      if (std::equal(key, key + words_, &keys_[slot * words_])) return &values_[slot];
-    }
-  }
-
-  void insert(const std::uint64_t* key, std::uint64_t value) {
-    if ((size_ + 1) * 2 > capacity_) {
-      if (capacity_ >= kMaxSlots) {
-        reset(capacity_);
-      } else {
-        grow();
-      }
-    }
-    place(key, value);
-  }
-
- private:
-  static constexpr size_t kMaxSlots = size_t{1} << 20;
-
-  size_t hash(const std::uint64_t* key) const {
-    std::uint64_t h = 0x243F6A8885A308D3ull;
-    for (size_t i = 0; i < words_; ++i) {
-      h ^= key[i];
-      h *= 0x9E3779B97F4A7C15ull;
-      h ^= h >> 31;
-    }
-    return static_cast<size_t>(h);
-  }
-
-  void place(const std::uint64_t* key, std::uint64_t value) {
-    size_t slot = hash(key) & (capacity_ - 1);
-    while (used_[slot]) {
-      if (std::equal(key, key + words_, &keys_[slot * words_])) {
-        values_[slot] = value;
-        return;
-      }
-      slot = (slot + 1) & (capacity_ - 1);
-    }
-    used_[slot] = 1;
-    std::copy(key, key + words_, &keys_[slot * words_]);
-    values_[slot] = value;
-    ++size_;
-  }
-
-  void reset(size_t capacity) {
-    capacity_ = capacity;
-    size_ = 0;
-    keys_.assign(capacity_ * words_, 0);
-    values_.assign(capacity_, 0);
-    used_.assign(capacity_, 0);
-  }
-
-  void grow() {
-    std::vector<std::uint64_t> keys = std::move(keys_);
-    std::vector<std::uint64_t> values = std::move(values_);
-    std::vector<unsigned char> used = std::move(used_);
-    const size_t old = capacity_;
-    reset(capacity_ * 2);
-    for (size_t s = 0; s < old; ++s) {
-      if (used[s]) place(&keys[s * words_], values[s]);
-    }
-  }
-
-  size_t words_;
-  size_t capacity_ = 0;
-  size_t size_ = 0;
-  std::vector<std::uint64_t> keys_;
-  std::vector<std::uint64_t> values_;
-  std::vector<unsigned char> used_;
-};
-
+// W words when W > 0, else `words`.
+template <int W>
 bool disjoint(const std::uint64_t* a, const std::uint64_t* b, int words) {
-  for (int i = 0; i < words; ++i) {
-    if (a[i] & b[i]) return false;
+  if constexpr (W > 0) {
+    std::uint64_t common = 0;
+    for (int i = 0; i < W; ++i) common |= a[i] & b[i];
+    return common == 0;
+  } else {
+    for (int i = 0; i < words; ++i) {
+      if (a[i] & b[i]) return false;
+    }
+    return true;
   }
-  return true;
+}
+
+// Sets `length` bits from bit `start` on.
+void setRun(std::uint64_t* m, int start, int length) {
+  while (length > 0) {
+    const int word = start / 64, offset = start % 64;
+    const int take = std::min(length, 64 - offset);
+    const std::uint64_t run = take == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << take) - 1);
+    m[word] |= run << offset;
+    start += take;
+    length -= take;
+  }
 }
 
 // True when every tile of the candidate has the colour.
@@ -107,88 +49,206 @@ bool allOfColour(const SGameMap& map, const TileText& c, int colour) {
 
 }  // namespace
 
-TileCoverSearch::TileCoverSearch(const SGameMap& map) : map_(map) {
-  n_ = static_cast<int>(map.groups.size());
-  const int cells = map.w > 0 && map.h > 0 ? map.w * map.h : 0;
-  words_ = std::max(1, (cells + 63) / 64);
-  coverable_.assign(words_, 0);
-  staticLists_.resize(n_);
-  long long areas = 0;
-  for (int k = 0; k < n_; ++k) {
-    const SGameTileGroup& g = map.groups[k];
-    areas += std::min(static_cast<int>(g.tiles.size()), 16);
-    const int colour = g.tiles.empty() ? 0 : g.tiles.front()->color;
-    for (const TileText& c : TileText::getTileTextList(g, map)) {
-      const int id = static_cast<int>(texts_.size());
-      texts_.push_back(c);
-      correct_.push_back(allOfColour(map, c, colour));
-      masks_.resize(masks_.size() + words_, 0);
-      std::uint64_t* m = &masks_[static_cast<size_t>(id) * words_];
-      for (int y = c.sy; y < c.ey; ++y) {
-        for (int x = c.sx; x < c.ex; ++x) {
-          const int bit = y * map.w + x;
-          m[bit / 64] |= std::uint64_t{1} << (bit % 64);
-        }
-      }
-      for (int i = 0; i < words_; ++i) coverable_[i] |= m[i];
-      staticLists_[k].push_back(id);
-    }
-  }
-  long long coverable = 0;
-  for (std::uint64_t w : coverable_) coverable += std::popcount(w);
-  exact_ = areas == coverable;
-}
-
 bool TileCoverSearch::wellFormed(const SGameMap& map) {
-  std::set<const SGameTile*> numberTiles;
+  std::vector<const SGameTile*> numberTiles;
   for (const SGameTileGroup& g : map.groups) {
     if (g.id < 1) return false;
     if (g.tiles.empty()) continue;
     const SGameTile* t = g.getIndexGameTile();
-    if (t == nullptr || t->text <= 0 || !numberTiles.insert(t).second) return false;
+    if (t == nullptr || t->text <= 0) return false;
+    numberTiles.push_back(t);
   }
-  return true;
+  std::sort(numberTiles.begin(), numberTiles.end());
+  return std::adjacent_find(numberTiles.begin(), numberTiles.end()) == numberTiles.end();
 }
 
-void TileCoverSearch::run() {
+void TileCoverSearch::run(const SGameMap& map) {
   stopped_ = false;
   completeCount_ = 0;
   tiling_.clear();
-  untried_.clear();
   nodes_ = 0;
   memoHits_ = 0;
-  stack_.clear();
-  bounds_.clear();
-  items_.clear();
-  covers_.clear();
-
+  prepare(map);
   if (n_ == 0) {  // the empty tiling is the one complete tiling, and it is correct
     completeCount_ = 1;
     return;
   }
-  for (const auto& list : staticLists_) {
-    if (list.empty()) return;
+  for (int k = 0; k < n_; ++k) {
+    if (listBegin_[k] == listBegin_[k + 1]) return;  // a rectangle that fits nowhere
   }
-  for (const auto& list : staticLists_) {
+  switch (words_) {
+    case 1: search<1>(); break;
+    case 2: search<2>(); break;
+    case 3: search<3>(); break;
+    case 4: search<4>(); break;
+    default: search<0>(); break;
+  }
+}
+
+void TileCoverSearch::prepare(const SGameMap& map) {
+  n_ = static_cast<int>(map.groups.size());
+  const int cells = map.w > 0 && map.h > 0 ? map.w * map.h : 0;
+  words_ = std::max(1, (cells + 63) / 64);
+  masks_.clear();
+  texts_.clear();
+  correct_.clear();
+  listBegin_.assign(1, 0);
+  groupReach_.assign(static_cast<size_t>(n_) * words_, 0);
+  reachBoxes_.resize(static_cast<size_t>(n_));
+  coverable_.assign(words_, 0);
+  prepareRows(map);
+  long long areas = 0;
+  for (int k = 0; k < n_; ++k) {
+    areas += std::min(static_cast<int>(map.groups[k].tiles.size()), 16);
+    addCandidates(map, k);
+    listBegin_.push_back(texts_.size());
+  }
+  long long coverable = 0;
+  for (std::uint64_t w : coverable_) coverable += std::popcount(w);
+  exact_ = areas == coverable;
+  switch (words_) {
+    case 1: findNeighbours<1>(); break;
+    case 2: findNeighbours<2>(); break;
+    case 3: findNeighbours<3>(); break;
+    case 4: findNeighbours<4>(); break;
+    default: findNeighbours<0>(); break;
+  }
+}
+
+template <int W>
+void TileCoverSearch::findNeighbours() {
+  const int words = W > 0 ? W : words_;
+  neighbours_.clear();
+  neighbourBegin_.assign(1, 0);
+  for (int k = 0; k < n_; ++k) {
+    const std::uint64_t* a = &groupReach_[static_cast<size_t>(k) * words];
+    const Box& box = reachBoxes_[k];
+    for (int j = k + 1; j < n_; ++j) {
+      const Box& other = reachBoxes_[j];
+      if (other.x0 >= box.x1 || other.x1 <= box.x0 || other.y0 >= box.y1 || other.y1 <= box.y0) continue;
+      if (!disjoint<W>(a, &groupReach_[static_cast<size_t>(j) * words], words)) neighbours_.push_back(j);
+    }
+    neighbourBegin_.push_back(neighbours_.size());
+  }
+}
+
+void TileCoverSearch::addCandidates(const SGameMap& map, int k) {
+  const SGameTileGroup& g = map.groups[k];
+  const int colour = g.tiles.empty() ? 0 : g.tiles.front()->color;
+  const size_t first = texts_.size();
+  if (map.w <= 64) {
+    appendByRows(map, g, colour);
+  } else {
+    TileText::appendTileTextList(g, map, texts_);
+    for (size_t i = first; i < texts_.size(); ++i) correct_.push_back(allOfColour(map, texts_[i], colour));
+  }
+  std::uint64_t* reach = &groupReach_[static_cast<size_t>(k) * words_];
+  masks_.resize(texts_.size() * words_, 0);
+  Box& box = reachBoxes_[k];
+  box = Box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  for (size_t i = first; i < texts_.size(); ++i) {
+    const TileText& c = texts_[i];
+    box = Box{std::min(box.x0, c.sx), std::min(box.y0, c.sy), std::max(box.x1, c.ex), std::max(box.y1, c.ey)};
+    std::uint64_t* m = &masks_[i * words_];
+    for (int y = c.sy; y < c.ey; ++y) setRun(m, y * map.w + c.sx, c.ex - c.sx);
+    for (int w = 0; w < words_; ++w) {
+      reach[w] |= m[w];
+      coverable_[w] |= m[w];
+    }
+  }
+}
+
+// TileText::getTileTextList on an unmarked map, row by row instead of tile by tile: the same
+// placements in the same order, for maps up to 64 tiles wide.
+void TileCoverSearch::appendByRows(const SGameMap& map, const SGameTileGroup& g, int colour) {
+  const int n = std::min(static_cast<int>(g.tiles.size()), 16);
+  const SGameTile* t = n > 0 ? g.getIndexGameTile() : nullptr;
+  if (t == nullptr) return;
+  const std::uint64_t* same = colourRows(map, colour);
+  if (n == 1) {  // taken without a fit test
+    texts_.emplace_back(t->x, t->y, t->x + 1, t->y + 1);
+    correct_.push_back(t->color == colour);
+    return;
+  }
+  for (const TileCut& shape : TileCut::shapeList(n)) {
+    const int W = shape.x, H = shape.y;
+    for (int i = 1; i <= H; ++i) {
+      for (int j = 1; j <= W; ++j) {
+        const int sx = t->x - W + j, sy = t->y - H + i;
+        if (sx < 0 || sy < 0 || sx + W > map.w || sy + H > map.h) continue;
+        const std::uint64_t row = ((std::uint64_t{1} << W) - 1) << sx;
+        bool fits = true, right = true;
+        for (int y = sy; y < sy + H && fits; ++y) {
+          const std::uint64_t open = openRows_[y] | (y == t->y ? std::uint64_t{1} << t->x : 0);
+          fits = (open & row) == row;
+          right = right && (same[y] & row) == row;
+        }
+        if (!fits) continue;
+        texts_.emplace_back(sx, sy, sx + W, sy + H);
+        correct_.push_back(right);
+      }
+    }
+  }
+}
+
+void TileCoverSearch::prepareRows(const SGameMap& map) {
+  openRows_.assign(static_cast<size_t>(map.h), 0);
+  colourRowsAt_.clear();
+  colourRows_.clear();
+  if (map.w > 64) return;
+  for (int y = 0; y < map.h; ++y) {
+    for (int x = 0; x < map.w; ++x) {
+      const SGameTile& t = map.tiles[y][x];
+      if (t.color != 0 && t.text <= 0) openRows_[y] |= std::uint64_t{1} << x;
+    }
+  }
+}
+
+const std::uint64_t* TileCoverSearch::colourRows(const SGameMap& map, int colour) {
+  for (const auto& [c, at] : colourRowsAt_) {
+    if (c == colour) return &colourRows_[at];
+  }
+  const size_t at = colourRows_.size();
+  colourRows_.resize(at + static_cast<size_t>(map.h), 0);
+  for (int y = 0; y < map.h; ++y) {
+    for (int x = 0; x < map.w; ++x) {
+      if (map.tiles[y][x].color == colour) colourRows_[at + y] |= std::uint64_t{1} << x;
+    }
+  }
+  colourRowsAt_.emplace_back(colour, at);
+  return &colourRows_[at];
+}
+
+// W is the key width in words when known at compile time (the loops over words then
+// unroll), 0 for any other width.
+template <int W>
+void TileCoverSearch::search() {
+  const int words = W > 0 ? W : words_;
+  stack_.clear();
+  items_.clear();
+  live_.clear();
+  trail_.clear();
+  trailReach_.clear();
+  for (int k = 0; k < n_; ++k) {
     const size_t begin = items_.size();
-    items_.insert(items_.end(), list.begin(), list.end());
-    bounds_.emplace_back(begin, items_.size());
+    for (size_t c = listBegin_[k]; c < listBegin_[k + 1]; ++c) items_.push_back(static_cast<int>(c));
+    live_.emplace_back(begin, items_.size());
   }
-  covers_.assign(words_, 0);
-  stack_.push_back(Frame{0, false, 0, 0, 0, 0, -1});
+  liveReach_ = groupReach_;
+  covers_.assign(words, 0);
+  memo_.begin(words);
+  child_.assign(words, 0);
+  stack_.push_back(Frame{0, false, 0, 0, items_.size(), 0, 0, -1});
   ++nodes_;
 
-  CoverMemo memo(words_);
-  std::vector<std::uint64_t> child(words_);
   while (!stack_.empty()) {
-    const size_t top = stack_.size() - 1;
-    Frame& f = stack_[top];
-    const auto [begin, end] = bounds_[f.boundsBase];
+    Frame& f = stack_.back();
+    const auto [begin, end] = live_[f.k];
     if (f.pos == end - begin) {
       const std::uint64_t result = f.count;
-      if (top > 0) memo.insert(&covers_[f.coverBase], result);
-      items_.resize(begin);
-      bounds_.resize(f.boundsBase);
+      if (stack_.size() > 1) memo_.insert(&covers_[f.coverBase], result);
+      undo<W>(f.trailBase);
+      items_.resize(f.itemsBase);
       covers_.resize(f.coverBase);
       stack_.pop_back();
       if (stack_.empty()) {
@@ -210,9 +270,9 @@ void TileCoverSearch::run() {
       continue;
     }
     const std::uint64_t* cover = &covers_[f.coverBase];
-    const std::uint64_t* m = mask(c);
-    for (int i = 0; i < words_; ++i) child[i] = cover[i] | m[i];
-    if (const std::uint64_t* known = memo.find(child.data())) {
+    const std::uint64_t* m = &masks_[static_cast<size_t>(c) * words];
+    for (int i = 0; i < words; ++i) child_[i] = cover[i] | m[i];
+    if (const std::uint64_t* known = memo_.find(child_.data())) {
       ++memoHits_;
       // A remembered count belongs to a node searched to the end without a stop, so all its
       // tilings are correct; below a wrong placement only "none at all" settles the node.
@@ -222,62 +282,110 @@ void TileCoverSearch::run() {
       }
       if (*known == 0) continue;
     }
-    if (!pushChild(f, c, child.data(), wrong)) memo.insert(child.data(), 0);
+    if (!pushChild<W>(f.k + 1, c, child_.data(), wrong)) memo_.insert(child_.data(), 0);
   }
 }
 
-bool TileCoverSearch::pushChild(const Frame& parent, int candidate, const std::uint64_t* cover,
-                                bool wrong) {
-  const int k = parent.k + 1;
-  const size_t parentBounds = parent.boundsBase;
-  const size_t boundsBase = bounds_.size();
+template <int W>
+bool TileCoverSearch::pushChild(int k, int candidate, const std::uint64_t* cover, bool wrong) {
+  const int words = W > 0 ? W : words_;
+  const size_t trailBase = trail_.size();
   const size_t itemsBase = items_.size();
-  const std::uint64_t* m = mask(candidate);
-  std::vector<std::uint64_t>& reach = reach_;
-  reach.assign(words_, 0);
+  const std::uint64_t* m = &masks_[static_cast<size_t>(candidate) * words];
+  // Tiles that may have lost their last remaining candidate: those the placed rectangle
+  // could reach (it no longer counts) and those the shortened lists no longer reach.
+  if (W == 0) orphans_.assign(words, 0);
+  std::uint64_t local[4] = {0, 0, 0, 0};
+  std::uint64_t* orphans = W > 0 ? local : orphans_.data();
+  const std::uint64_t* placedReach = &liveReach_[static_cast<size_t>(k - 1) * words];
+  for (int w = 0; w < words; ++w) orphans[w] = placedReach[w];
   auto giveUp = [&] {
-    bounds_.resize(boundsBase);
+    undo<W>(trailBase);
     items_.resize(itemsBase);
     return false;
   };
-  for (int j = k; j < n_; ++j) {
-    const auto [b, e] = bounds_[parentBounds + static_cast<size_t>(j - parent.k)];
+  // Only rectangles whose candidates can overlap the placed rectangle's can lose any.
+  for (size_t at = neighbourBegin_[k - 1]; at < neighbourBegin_[k]; ++at) {
+    const int j = neighbours_[at];
+    std::uint64_t* reach = &liveReach_[static_cast<size_t>(j) * words];
+    if (disjoint<W>(reach, m, words)) continue;  // no live candidate of j overlaps the placement
+    const auto [b, e] = live_[j];
+    trail_.push_back(Saved{j, b, e});
+    trailReach_.insert(trailReach_.end(), reach, reach + words);
+    const std::uint64_t* old = &trailReach_[trailReach_.size() - words];
+    std::fill_n(reach, words, 0);
     const size_t begin = items_.size();
     for (size_t i = b; i < e; ++i) {
       const int d = items_[i];
-      const std::uint64_t* md = mask(d);
-      if (!disjoint(md, m, words_)) continue;
+      const std::uint64_t* md = &masks_[static_cast<size_t>(d) * words];
+      if (!disjoint<W>(md, m, words)) continue;
       items_.push_back(d);
-      for (int w = 0; w < words_; ++w) reach[w] |= md[w];
+      for (int w = 0; w < words; ++w) reach[w] |= md[w];
     }
+    live_[j] = {begin, items_.size()};
     if (items_.size() == begin) return giveUp();
-    bounds_.emplace_back(begin, items_.size());
+    for (int w = 0; w < words; ++w) orphans[w] |= old[w] & ~reach[w];
   }
   if (exact_) {
-    for (int w = 0; w < words_; ++w) {
-      if (coverable_[w] & ~cover[w] & ~reach[w]) return giveUp();
+    bool any = false;
+    for (int w = 0; w < words; ++w) {
+      orphans[w] &= coverable_[w] & ~cover[w];
+      any = any || orphans[w] != 0;
     }
+    // The tiles in question are usually all reached by the placed rectangle's neighbours;
+    // the others are looked at only when some tile is left.
+    for (size_t at = neighbourBegin_[k - 1]; at < neighbourBegin_[k] && any; ++at) {
+      any = clearReached<W>(orphans, neighbours_[at], words);
+    }
+    for (int j = k; j < n_ && any; ++j) any = clearReached<W>(orphans, j, words);
+    if (any) return giveUp();
   }
   const size_t coverBase = covers_.size();
-  covers_.insert(covers_.end(), cover, cover + words_);
-  stack_.push_back(Frame{k, wrong, 0, boundsBase, coverBase, 0, -1});
+  covers_.insert(covers_.end(), cover, cover + words);
+  stack_.push_back(Frame{k, wrong, 0, trailBase, itemsBase, coverBase, 0, -1});
   ++nodes_;
   return true;
+}
+
+// Removes from `tiles` those rectangle j's live candidates reach; true when some are left.
+template <int W>
+bool TileCoverSearch::clearReached(std::uint64_t* tiles, int j, int words) const {
+  const std::uint64_t* reach = &liveReach_[static_cast<size_t>(j) * words];
+  std::uint64_t left = 0;
+  for (int w = 0; w < words; ++w) {
+    tiles[w] &= ~reach[w];
+    left |= tiles[w];
+  }
+  return left != 0;
+}
+
+template <int W>
+void TileCoverSearch::undo(size_t trailBase) {
+  const int words = W > 0 ? W : words_;
+  while (trail_.size() > trailBase) {
+    const Saved& s = trail_.back();
+    live_[s.group] = {s.begin, s.end};
+    const size_t at = trailReach_.size() - words;
+    std::copy_n(&trailReach_[at], words, &liveReach_[static_cast<size_t>(s.group) * words]);
+    trailReach_.resize(at);
+    trail_.pop_back();
+  }
 }
 
 void TileCoverSearch::recordStop() {
   stopped_ = true;
   completeCount_ = 0;
-  tiling_.clear();
-  untried_.clear();
   for (const Frame& f : stack_) {
     completeCount_ += f.count;
     tiling_.push_back(texts_[f.chosen]);
-    const auto [begin, end] = bounds_[f.boundsBase];
-    std::vector<TileText> rest;
-    for (size_t i = begin + f.pos; i < end; ++i) rest.push_back(texts_[items_[i]]);
-    untried_.push_back(std::move(rest));
   }
+}
+
+void TileCoverSearch::untried(int k, std::vector<TileText>& out) const {
+  out.clear();
+  const Frame& f = stack_[k];
+  const auto [begin, end] = live_[k];
+  for (size_t i = begin + f.pos; i < end; ++i) out.push_back(texts_[items_[i]]);
 }
 
 }  // namespace smap

@@ -4,8 +4,9 @@
 // that stops at the first tiling with a wrongly coloured placement. It gives what the plain
 // enumeration gives (the count of correct tilings met before the stop, and the tiling it
 // stops at) while visiting far less:
-//  - a rectangle's candidates under the current marks are its candidates on the empty map
-//    that miss every covered tile, so all of them are computed once, as bit masks;
+//  - a rectangle's candidates under the current marks are its candidates on the unmarked
+//    map that miss every covered tile, so all of them are computed once, as bit masks, and
+//    a placement only re-filters the later rectangles whose live candidates it overlaps;
 //  - a branch is cut as soon as some later rectangle has no candidate left or, when the
 //    rectangles' sizes add up to every coverable tile, some uncovered tile can no longer be
 //    covered: such a branch holds no complete tiling, so the enumeration would only pass
@@ -14,32 +15,31 @@
 //    many rectangles are placed), so the number of tilings below a fully searched node is
 //    remembered by that set, and a node met again is settled at once.
 // It needs a map whose rectangles have ids of 1 or more and number tiles that show a
-// number and are not shared, as the generator makes them; `wellFormed` says whether the map
-// is such. It only reads the map.
+// number and are not shared, as the generator makes them (`wellFormed`), and whose
+// `usetext` marks are all 0. It only reads the map. One object can run any number of
+// searches and keeps its buffers between them.
 #include <cstdint>
 #include <vector>
 
 #include "puzzle/SGameMap.h"
+#include "puzzle/TileCoverMemo.h"
 #include "puzzle/TileText.h"
 
 namespace smap {
 
 class TileCoverSearch {
  public:
-  explicit TileCoverSearch(const SGameMap& map);
-
   static bool wellFormed(const SGameMap& map);
 
-  // Runs the enumeration. Afterwards: `stopped` says whether a wrong tiling was met;
-  // `completeCount` is the number of correct complete tilings met before (all of them when
-  // not stopped), modulo 2^64.
-  void run();
+  // Afterwards: `stopped` says whether a wrong tiling was met; `completeCount` is the number
+  // of correct complete tilings met before (all of them when not stopped), modulo 2^64.
+  void run(const SGameMap& map);
   bool stopped() const { return stopped_; }
   std::uint64_t completeCount() const { return completeCount_; }
-  // After a stop, per rectangle: the placement of the wrong tiling, and the candidates that
-  // the enumeration had not tried yet for it.
+  // After a stop, per rectangle: its placement in the wrong tiling, and the candidates the
+  // enumeration had not tried yet for it.
   const std::vector<TileText>& tiling() const { return tiling_; }
-  const std::vector<std::vector<TileText>>& untried() const { return untried_; }
+  void untried(int k, std::vector<TileText>& out) const;
 
   // Work done by the last run, for benchmarks: nodes entered and memo hits.
   std::uint64_t nodes() const { return nodes_; }
@@ -50,36 +50,78 @@ class TileCoverSearch {
     int k;               // the rectangle this frame places
     bool wrong;          // a placement above it is wrong
     std::uint64_t count; // correct complete tilings below it met so far
-    size_t boundsBase;   // live lists of rectangles k..n-1 in bounds_
+    size_t trailBase;    // live lists this frame's placement shortened, to put back
+    size_t itemsBase;    // where the lists it filtered start in items_
     size_t coverBase;    // its covered set in covers_
     size_t pos;          // next live candidate of rectangle k
     int chosen;          // candidate being explored
   };
+  // A live list as it was before a placement shortened it.
+  struct Saved {
+    int group;
+    size_t begin, end;
+  };
 
-  const std::uint64_t* mask(int candidate) const { return &masks_[candidate * words_]; }
-  bool pushChild(const Frame& parent, int candidate, const std::uint64_t* cover, bool wrong);
+  void prepare(const SGameMap& map);
+  void addCandidates(const SGameMap& map, int k);
+  void appendByRows(const SGameMap& map, const SGameTileGroup& g, int colour);
+  void prepareRows(const SGameMap& map);
+  const std::uint64_t* colourRows(const SGameMap& map, int colour);
+  template <int W>
+  void search();
+  template <int W>
+  bool pushChild(int k, int candidate, const std::uint64_t* cover, bool wrong);
+  template <int W>
+  void undo(size_t trailBase);
+  template <int W>
+  bool clearReached(std::uint64_t* tiles, int j, int words) const;
+  template <int W>
+  void findNeighbours();
   void recordStop();
+  const std::uint64_t* mask(int candidate) const {
+    return &masks_[static_cast<size_t>(candidate) * words_];
+  }
 
-  const SGameMap& map_;
   int n_ = 0;
   int words_ = 1;
-  std::vector<std::uint64_t> masks_;    // per candidate, words_ words
-  std::vector<TileText> texts_;         // per candidate
-  std::vector<bool> correct_;           // per candidate: all its tiles of the rectangle's colour
-  std::vector<std::vector<int>> staticLists_;  // per rectangle: its candidates on the empty map
-  std::vector<std::uint64_t> coverable_;       // union of all candidates
-  bool exact_ = false;                  // the sizes add up to every coverable tile
+  std::vector<std::uint64_t> masks_;   // per candidate, words_ words
+  std::vector<TileText> texts_;        // per candidate
+  std::vector<char> correct_;          // per candidate: all its tiles of the rectangle's colour
+  std::vector<size_t> listBegin_;      // per rectangle (and one past): its candidates, in order
+  std::vector<std::uint64_t> groupReach_;  // per rectangle: union of its candidates
+  std::vector<std::uint64_t> coverable_;   // union of all candidates
+  // Per rectangle, the later rectangles whose candidates overlap some of its own: the only
+  // ones whose live lists placing it can shorten.
+  std::vector<int> neighbours_;
+  std::vector<size_t> neighbourBegin_;
+  struct Box {
+    int x0, y0, x1, y1;  // right and top exclusive; empty when x0 > x1
+  };
+  std::vector<Box> reachBoxes_;  // per rectangle: the box around its candidates
+  bool exact_ = false;                 // the sizes add up to every coverable tile
+  // Maps up to 64 tiles wide, per row as bits: the open tiles (coloured, no number), and the
+  // tiles of each colour asked for so far.
+  std::vector<std::uint64_t> openRows_;
+  std::vector<std::pair<int, size_t>> colourRowsAt_;
+  std::vector<std::uint64_t> colourRows_;
 
   std::vector<Frame> stack_;
-  std::vector<std::pair<size_t, size_t>> bounds_;  // live list [begin, end) in items_
+  // The live list of each rectangle under the current placements, [begin, end) in items_,
+  // and the tiles it can still cover; a placement shortens only the lists it overlaps and
+  // saves their old state on the trail.
+  std::vector<std::pair<size_t, size_t>> live_;
+  std::vector<std::uint64_t> liveReach_;
   std::vector<int> items_;
+  std::vector<Saved> trail_;
+  std::vector<std::uint64_t> trailReach_;
   std::vector<std::uint64_t> covers_;
-  std::vector<std::uint64_t> reach_;  // scratch: tiles the live candidates can still cover
+  std::vector<std::uint64_t> child_;     // scratch
+  std::vector<std::uint64_t> orphans_;   // scratch
+  TileCoverMemo memo_;
 
   bool stopped_ = false;
   std::uint64_t completeCount_ = 0;
   std::vector<TileText> tiling_;
-  std::vector<std::vector<TileText>> untried_;
   std::uint64_t nodes_ = 0;
   std::uint64_t memoHits_ = 0;
 };

@@ -9,14 +9,10 @@
 namespace smap {
 namespace {
 
-struct Shape {
-  int w, h, weight;
-};
-
 // Index = area. Every width x height pair of the area, strips first; strips weigh 1, 3 x 3
 // weighs 4, the four non-strips of area 12 weigh 2, every other shape 3.
-const std::array<std::vector<Shape>, 17>& shapeTable() {
-  static const std::array<std::vector<Shape>, 17> table = {{
+const std::array<std::vector<TileCut>, 17>& shapeTable() {
+  static const std::array<std::vector<TileCut>, 17> table = {{
       {},
       {},
       {{1, 2, 1}, {2, 1, 1}},
@@ -42,11 +38,10 @@ int nextAreaDown(int a) { return (a % 2 != 0 || a < 5) ? a - 1 : a - 2; }
 
 }  // namespace
 
-std::vector<TileCut> TileCut::createList(int area) {
-  std::vector<TileCut> list;
-  if (area < 2 || area > 16) return list;
-  for (const Shape& s : shapeTable()[area]) list.emplace_back(s.w, s.h, s.weight);
-  return list;
+const std::vector<TileCut>& TileCut::shapeList(int area) {
+  static const std::vector<TileCut> none;
+  if (area < 2 || area > 16) return none;
+  return shapeTable()[area];
 }
 
 TileCut TileCut::getCutData(const SGameTile& anchor, const SGameMap& map, int area) {

@@ -28,8 +28,10 @@ struct TileCut {
                                         std::vector<TileCut> list);
   // The fit test: inside the map, no tile marked `use`, every tile of the anchor's colour.
   static bool cut(const SGameTile& anchor, const SGameMap& map, const TileCut& shape);
-  // The shape list of one area, fresh, in table order (strips first); empty outside 2..16.
-  static std::vector<TileCut> createList(int area);
+  // The shape list of one area in table order (strips first); empty outside 2..16.
+  static const std::vector<TileCut>& shapeList(int area);
+  // A fresh copy of shapeList, for the draw to take shapes out of.
+  static std::vector<TileCut> createList(int area) { return shapeList(area); }
   // cutlist over a fresh list of the area (the Cut2 ... Cut16 family).
   static std::optional<TileCut> cutArea(int area, const SGameTile& anchor, const SGameMap& map);
 };

@@ -10,24 +10,29 @@ namespace smap {
 
 std::vector<TileText> TileText::getTileTextList(const SGameTileGroup& group, const SGameMap& map) {
   std::vector<TileText> list;
+  appendTileTextList(group, map, list);
+  return list;
+}
+
+void TileText::appendTileTextList(const SGameTileGroup& group, const SGameMap& map,
+                                  std::vector<TileText>& out) {
   const int n = std::min(static_cast<int>(group.tiles.size()), 16);
-  if (n <= 0) return list;
+  if (n <= 0) return;
   const SGameTile* t = group.getIndexGameTile();
-  if (t == nullptr) return list;
+  if (t == nullptr) return;
   if (n == 1) {
-    list.emplace_back(t->x, t->y, t->x + 1, t->y + 1);
-    return list;
+    out.emplace_back(t->x, t->y, t->x + 1, t->y + 1);
+    return;
   }
-  for (const TileCut& shape : TileCut::createList(n)) {
+  for (const TileCut& shape : TileCut::shapeList(n)) {
     const int W = shape.x, H = shape.y;
     for (int i = 1; i <= H; ++i) {
       for (int j = 1; j <= W; ++j) {
         TileText c(t->x - W + j, t->y - H + i, t->x + j, t->y + i);
-        if (cut(*t, map, c)) list.push_back(c.clone());
+        if (cut(*t, map, c)) out.push_back(c.clone());
       }
     }
   }
-  return list;
 }
 
 bool TileText::cut(const SGameTile& t, const SGameMap& map, const TileText& c) {

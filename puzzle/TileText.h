@@ -27,6 +27,9 @@ struct TileText {
   // placements move right first, then up; a rectangle of more than 16 tiles gets the
   // 16-tile shapes, one of 0 or fewer tiles none.
   static std::vector<TileText> getTileTextList(const SGameTileGroup& group, const SGameMap& map);
+  // The same list, appended to `out`.
+  static void appendTileTextList(const SGameTileGroup& group, const SGameMap& map,
+                                 std::vector<TileText>& out);
   // The fit test: inside the map, and every tile is `t` itself or coloured, uncovered and
   // without a number.
   static bool cut(const SGameTile& t, const SGameMap& map, const TileText& c);

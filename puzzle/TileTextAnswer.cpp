@@ -2,10 +2,14 @@
 #include "puzzle/TileTextAnswer.h"
 
 #include <cstdint>
+#include <memory>
 
 #include "puzzle/TileCoverSearch.h"
 
 namespace smap {
+
+TileTextAnswer::TileTextAnswer() : search_(std::make_unique<TileCoverSearch>()) {}
+TileTextAnswer::~TileTextAnswer() = default;
 
 void TileTextAnswer::verify(SGameMap& map) {
   sgamemap = &map;
@@ -26,8 +30,8 @@ void TileTextAnswer::verify(SGameMap& map) {
     return;
   }
 
-  TileCoverSearch search(map);
-  search.run();
+  TileCoverSearch& search = *search_;
+  search.run(map);
   completeCount = static_cast<int>(static_cast<std::uint32_t>(search.completeCount()));
   run = false;
   if (search.stopped()) {
@@ -35,7 +39,7 @@ void TileTextAnswer::verify(SGameMap& map) {
       SGameTileGroup& g = map.groups[k];
       const TileText& placed = search.tiling()[k];
       g.useTileText = placed;
-      g.tileTexts = search.untried()[k];
+      search.untried(static_cast<int>(k), g.tileTexts);
       uselist.push_back(placed);
       fillsteptext(placed, g.id);
     }

@@ -18,6 +18,7 @@
 // A map the generator cannot make (a rectangle id below 1, a number tile without a number,
 // two rectangles sharing a number tile) fails the check with no wrong rectangle named and a
 // count of 0. The search itself is TileCoverSearch.
+#include <memory>
 #include <vector>
 
 #include "puzzle/SGameMap.h"
@@ -25,8 +26,15 @@
 
 namespace smap {
 
+class TileCoverSearch;
+
 class TileTextAnswer {
  public:
+  TileTextAnswer();
+  ~TileTextAnswer();
+  TileTextAnswer(const TileTextAnswer&) = delete;
+  TileTextAnswer& operator=(const TileTextAnswer&) = delete;
+
   bool isok = false;
   int completeCount = 0;
   std::vector<SGameTileGroup*> erroegroup;
@@ -46,6 +54,9 @@ class TileTextAnswer {
   bool TileTextIsOK(const TileText& c, int color) const;
   // Fills erroegroup from uselist; true when no placement is wrong.
   bool answerIsOK();
+
+ private:
+  std::unique_ptr<TileCoverSearch> search_;  // kept between checks for its buffers
 };
 
 }  // namespace smap
