@@ -119,6 +119,23 @@ void GArchive::readSetting() {
 
 bool GArchive::isComplete(const std::string& levelname) { return config.lvidlist.contains(levelname); }
 
+void GArchive::SaveMapData(const smap::SArchiveMapData& data, const std::string& levelname) {
+  save(data, levelname);
+  if (data.finishcount < data.allcount) return;
+  if (config.lvidlist.contains(levelname)) return;
+  config.lvidlist.add(levelname);
+  config.lastlevel = levelname;
+  saveSetting();
+}
+
+std::shared_ptr<smap::SArchiveMapData> GArchive::getArchiveMapData(const std::string& levelname) {
+  auto cached = mapdatas.find(levelname);
+  if (cached != mapdatas.end()) return cached->second;
+  std::optional<smap::SArchiveMapData> stored = read<smap::SArchiveMapData>(levelname);
+  if (!stored) return nullptr;
+  return std::make_shared<smap::SArchiveMapData>(std::move(*stored));
+}
+
 void GArchive::readBag() {
   if (std::optional<GArchiveBag> stored = read<GArchiveBag>("bagdatas")) bagdata = std::move(*stored);
 }

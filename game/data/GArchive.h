@@ -3,7 +3,8 @@
 // data directory ("<data dir>/<name>.dat", one record each), and the two
 // records it owns in memory, the settings (`config`, file "saved") and the pack
 // progress (`bagdata`, file "bagdatas"). The stamina and advert managers store
-// their own records through save and read.
+// their own records through save and read; each level's puzzle record has a
+// file named after the level.
 //
 // Writing is atomic: a record goes to "<name>.dat.tmp" in the same directory,
 // is flushed to disk and then renamed over the old file, so a crash mid-write
@@ -18,6 +19,8 @@
 // Main thread only; every call completes before it returns. Nothing is cached.
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +29,7 @@
 #include "game/data/GArchiveConfig.h"
 #include "game/data/NrbfReader.h"
 #include "game/data/NrbfWriter.h"
+#include "game/data/SArchiveRecordTraits.h"
 
 namespace hotfix {
 
@@ -33,6 +37,8 @@ class GArchive {
  public:
   static inline GArchiveConfig config;
   static inline GArchiveBag bagdata;
+  // Nothing ever adds to it, so every level record is read from its file.
+  static inline std::map<std::string, std::shared_ptr<smap::SArchiveMapData>> mapdatas;
 
   // ---- whole records by file name ----
 
@@ -65,6 +71,14 @@ class GArchive {
   static void readSetting();
   // True when the level is among the completed ones (exact, case-sensitive).
   static bool isComplete(const std::string& levelname);
+
+  // ---- level records ----
+
+  // Writes the level's record; the first time the level is finished, also
+  // records it as completed (lvidlist, lastlevel) and saves "saved" after it.
+  static void SaveMapData(const smap::SArchiveMapData& data, const std::string& levelname);
+  // The level's record, or null when the level has no (readable) file.
+  static std::shared_ptr<smap::SArchiveMapData> getArchiveMapData(const std::string& levelname);
 
   // ---- pack progress ----
 

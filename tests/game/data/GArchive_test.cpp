@@ -171,5 +171,52 @@ TEST_F(GArchiveTest, PackEntriesAreMadeOnDemandAndWrittenWhenALevelIsNew) {
   EXPECT_EQ(GArchive::getBagConfigData(3, 99).maxcount, 24) << "an existing entry is returned as it is";
 }
 
+smap::SArchiveMapData levelRecord(int finished, int all) {
+  smap::SArchiveMapData data;
+  data.am = std::make_shared<smap::SArchiveMap>();
+  data.am->w = 4;
+  data.am->h = 2;
+  data.am->colors = {{0, 0, 0, 0}, {1, 0, 0, 1}};
+  data.finishcount = finished;
+  data.allcount = all;
+  return data;
+}
+
+TEST_F(GArchiveTest, ALevelRecordIsWrittenEveryTimeAndTheFirstCompletionRecorded) {
+  GArchive::SaveMapData(levelRecord(3, 8), "lv1_2");
+  EXPECT_TRUE(std::filesystem::exists(file("lv1_2")));
+  EXPECT_FALSE(std::filesystem::exists(file("saved"))) << "an unfinished level changes no settings";
+
+  GArchive::SaveMapData(levelRecord(8, 8), "lv1_2");
+  EXPECT_EQ(GArchive::config.lvidlist.items(), std::vector<std::string>{"lv1_2"});
+  EXPECT_EQ(GArchive::config.lastlevel, "lv1_2");
+  EXPECT_EQ(GArchive::read<GArchiveConfig>("saved"), GArchive::config);
+  EXPECT_EQ(GArchive::getArchiveMapData("lv1_2")->finishcount, 8);
+
+  // A replay finished again writes the level file only.
+  GArchive::config.lastlevel = "lv1_1";
+  std::filesystem::remove(file("saved"));
+  GArchive::SaveMapData(levelRecord(8, 8), "lv1_2");
+  EXPECT_FALSE(std::filesystem::exists(file("saved")));
+  EXPECT_EQ(GArchive::config.lvidlist.size(), 1u);
+  EXPECT_EQ(GArchive::config.lastlevel, "lv1_1");
+}
+
+TEST_F(GArchiveTest, ALevelWithoutAReadableFileHasNoRecord) {
+  EXPECT_EQ(GArchive::getArchiveMapData("lv1_1"), nullptr);
+  writeRaw("lv1_1", fixtureBytes("saved_five.dat"));
+  EXPECT_EQ(GArchive::getArchiveMapData("lv1_1"), nullptr);
+  EXPECT_TRUE(log.contains("lv1_1.dat is damaged"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "lv1_1.dat.bad"));
+
+  GArchive::SaveMapData(levelRecord(0, 8), "lv1_1");
+  std::shared_ptr<smap::SArchiveMapData> read = GArchive::getArchiveMapData("lv1_1");
+  ASSERT_TRUE(read);
+  ASSERT_TRUE(read->am);
+  EXPECT_EQ(read->am->colors.size(), 2u);
+  EXPECT_EQ(read->am->colors[1].r, 1.0f);
+  EXPECT_NE(read, GArchive::getArchiveMapData("lv1_1")) << "every call reads the file anew";
+}
+
 }  // namespace
 }  // namespace hotfix
