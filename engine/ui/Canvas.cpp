@@ -123,6 +123,11 @@ ScreenRect Canvas::toScreen(const Rect& world) const {
   return {world.x, static_cast<float>(screenHeight_) - (world.y + world.h), world.w, world.h};
 }
 
+void Canvas::drawOverlay(Renderer2D& out) {
+  if (out.width() != screenWidth_ || out.height() != screenHeight_) fitScreen(out.width(), out.height());
+  draw(out);
+}
+
 void Canvas::draw(Renderer2D& renderer) {
   if (!node()) return;
   arrangeLayouts();

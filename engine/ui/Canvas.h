@@ -9,13 +9,15 @@
 // lower-left corner and y up; the pointer's screen space has its origin top-left, y down.
 //
 // Each frame (update) the canvas refits itself to the screen size, arranges layout groups
-// and routes the pointer; draw() paints its subtree in hierarchy order after the world.
+// and routes the pointer; the frame renderer then paints its subtree in hierarchy order after
+// the world (ScreenOverlay).
 // Inactive subtrees neither draw nor take presses. A RectMask clips its subtree, both for
 // drawing and for presses.
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "engine/gfx/ScreenOverlay.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/util/Math.h"
@@ -27,7 +29,7 @@ struct ScreenRect;
 class Renderer2D;
 class RectTransform;
 
-class Canvas : public ComponentOf<Canvas> {
+class Canvas : public ComponentOf<Canvas>, public ScreenOverlay {
  public:
   static constexpr std::string_view TypeName = "Canvas";
 
@@ -60,6 +62,9 @@ class Canvas : public ComponentOf<Canvas> {
   PointerRouter& router() { return router_; }
   // Paints the subtree in hierarchy order. The renderer's output is the screen.
   void draw(Renderer2D& renderer);
+  // The frame renderer's call after the world: refits to the output's size if it differs from
+  // the screen's (a capture of another size), then draws.
+  void drawOverlay(Renderer2D& out) override;
 
  protected:
   void awake() override;

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/gfx/FrameRenderer.h"
+#include "engine/loop/TestDriver.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
@@ -43,6 +48,32 @@ TEST(Canvas, ScreenAndWorldPointsHaveOppositeVerticalAxes) {
   auto local = ui.canvas->screenToLocal(*ui.root->getComponent<RectTransform>(), {0, 0});
   ASSERT_TRUE(local);
   EXPECT_EQ(*local, (Vec2{-750, 1500}));  // the screen's top-left corner, in design units
+}
+
+TEST(Canvas, EachFrameFitsTheScreenAndRoutesTheFramesPointer) {
+  TestDriver d(750, 1500);
+  Node* root = d.scene().createNode("UIRoot");
+  root->addComponent<RectTransform>();
+  auto* canvas = root->addComponent<Canvas>();
+  auto* rt = d.scene().createNode("Button1", root)->addComponent<RectTransform>();
+  rt->setSizeDelta({400, 200});
+  rt->node()->addComponent<Image>()->setColor({0.9f, 0.4f, 0.3f, 1});
+  int clicks = 0;
+  rt->node()->addComponent<Button>()->onClick.addListener([&] { ++clicks; });
+  d.step();
+  d.press({375, 750});
+  d.step();
+  d.release();
+  d.step();
+  EXPECT_EQ(clicks, 1);
+  Screen::setSize(1500, 3000);
+  d.step();
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1);
+  // The frame renderer draws the canvas after the world.
+  auto out = Renderer2D::createHeadless(1500, 3000);
+  FrameRenderer::drawFrame(d.scene(), *out);
+  const Rgba8 centre = out->readPixels().at(750, 1500);
+  EXPECT_EQ(centre.r, 230);
 }
 
 }  // namespace
