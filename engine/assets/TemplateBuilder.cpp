@@ -7,27 +7,15 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/NodePath.h"
 
 namespace engine {
 namespace {
 
 // The node at a path of child names: from `from` downwards, or from `root` with a leading '/'.
 Node* nodeAtPath(Node* root, Node* from, std::string_view path) {
-  Node* n = from;
-  if (!path.empty() && path.front() == '/') {
-    n = root;
-    path.remove_prefix(1);
-  }
-  while (n && !path.empty()) {
-    const size_t slash = path.find('/');
-    const std::string_view name = path.substr(0, slash);
-    Node* next = nullptr;
-    for (int i = 0; i < n->childCount() && !next; ++i)
-      if (n->child(i)->name() == name) next = n->child(i);
-    n = next;
-    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-  }
-  return n;
+  if (!path.empty() && path.front() == '/') return childAtPath(root, path.substr(1));
+  return childAtPath(from, path);
 }
 
 class Build {
