@@ -285,8 +285,12 @@ void Renderer2D::drawSpriteSliced(const Sprite& sprite, const ScreenRect& dest, 
     top *= k;
     bottom *= k;
   }
-  const float dx[4] = {dest.x, dest.x + left, dest.x + w - right, dest.x + w};
-  const float dy[4] = {dest.y, dest.y + top, dest.y + h - bottom, dest.y + h};
+  // Cuts on whole pixels, so that neighbouring patches share their edges: fractional edges
+  // leave one-pixel seams between the patches.
+  const float dx[4] = {std::round(dest.x), std::round(dest.x + left), std::round(dest.x + w - right),
+                       std::round(dest.x + w)};
+  const float dy[4] = {std::round(dest.y), std::round(dest.y + top), std::round(dest.y + h - bottom),
+                       std::round(dest.y + h)};
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       const PixelRect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
