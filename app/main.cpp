@@ -1,9 +1,11 @@
-// Desktop entry point of tilepaint.
-#include <cstdio>
+// The desktop executable: builds the start scene and runs it in the window until it is closed.
+#include "app/StartScene.h"
+#include "engine/app/DesktopRunner.h"
+#include "engine/loop/Loop.h"
 
-int main(int argc, char** argv) {
-  (void)argc;
-  (void)argv;
-  std::puts("tilepaint: the start-up chain is not built yet");
-  return 0;
+int main() {
+  engine::Loop loop;
+  hotfix::buildStartScene(loop.scene());
+  engine::DesktopRunner runner;
+  return runner.run(loop);
 }

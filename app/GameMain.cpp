@@ -1,0 +1,69 @@
+#include "app/GameMain.h"
+
+#include "app/HotFix.h"
+#include "engine/assets/AssetPackage.h"
+#include "engine/loop/Routines.h"
+#include "engine/loop/Time.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "framework/BundleRes.h"
+#include "framework/FC.h"
+#include "sdk/MarvekSDKManager.h"
+
+namespace hotfix {
+
+void GameMain::start() {
+  if (!UIRoot) UIRoot = node()->handle();
+  engine::Time::setTargetFrameRate(kTargetFrameRate);
+  if (engine::Platform::isAndroid()) {
+    initSDK();
+  } else {
+    engine::startRoutine(*this, initBundles());
+  }
+}
+
+void GameMain::update(float dt) { HotFix::Update(); }
+
+void GameMain::fixedUpdate(float dt) { HotFix::FixedUpdate(); }
+
+void GameMain::initSDK() {
+  sdk::MarvekSDKManager* bridge = sdk::MarvekSDKManager::instance;
+  if (!bridge) {
+    // The start scene carries the bridge; without it start-up cannot go on.
+    engine::Log::error("GameMain: the SDK bridge is missing from the start scene");
+    return;
+  }
+  engine::Handle<GameMain> self(this);
+  bridge->InitializeSDK([self](bool ok) {
+    if (GameMain* g = self.get()) g->ininSDKCallback(ok);
+  });
+}
+
+void GameMain::ininSDKCallback(bool ok) {
+  if (ok) {
+    engine::startRoutine(*this, initBundles());
+  } else {
+    engine::startRoutine(*this, initSDKAgain());
+  }
+}
+
+engine::Routine GameMain::initSDKAgain() {
+  co_await engine::waitSeconds(kSdkRetryWait);
+  initSDK();
+}
+
+engine::Routine GameMain::initBundles() {
+  package_ = std::make_shared<engine::AssetPackage>(engine::AssetPackage::kDefaultName);
+  std::shared_ptr<engine::AssetOperation> starting = package_->startOffline();
+  // Wait for the start as for any asset operation; a failed start is not examined here: every
+  // load then misses and the views report their templates as not found.
+  co_await engine::waitUntil([starting] { return starting->isDone(); });
+  statgame();
+}
+
+void GameMain::statgame() {
+  FW::FC::Res = std::make_unique<FW::BundleRes>(package_, node()->scene());
+  HotFix::start(SceneRoot.get(), UIRoot.get());
+}
+
+}  // namespace hotfix
