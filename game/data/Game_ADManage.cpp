@@ -3,8 +3,21 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "game/data/GArchive.h"
+#include "sdk/MarvekSDKManager.h"
 
 namespace hotfix {
+namespace {
+
+// The SDK bridge's advert call, or nothing when the start scene has no bridge.
+Game_ADManage::SdkPlayAD bridgePlayAD() {
+  sdk::MarvekSDKManager* bridge = sdk::MarvekSDKManager::instance;
+  if (!bridge) return nullptr;
+  return [bridge](const std::string& position, Game_ADManage::Callback done) {
+    bridge->PlayAD(position, std::move(done));
+  };
+}
+
+}  // namespace
 
 void Game_ADManage::read() {
   if (std::optional<Game_AD> stored = GArchive::read<Game_AD>(std::string(ADFileName))) ad = std::move(*stored);
@@ -17,13 +30,14 @@ void Game_ADManage::PlayAD(Game_AD_Type type, Callback callback) {
     if (callback) callback(true);
     return;
   }
-  if (!sdkPlayAD) {
+  const SdkPlayAD play = sdkPlayAD ? sdkPlayAD : bridgePlayAD();
+  if (!play) {
     // Without a bridge no advert can be shown, so none can be rewarded.
     engine::Log::error("PlayAD: no SDK bridge is installed; the advert \"" + getADTypeName(type) + "\" ends unrewarded");
     if (callback) callback(false);
     return;
   }
-  sdkPlayAD(getADTypeName(type), [callback](bool rewarded) {
+  play(getADTypeName(type), [callback](bool rewarded) {
     if (callback) callback(rewarded);
   });
 }

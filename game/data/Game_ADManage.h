@@ -6,7 +6,8 @@
 //
 // On the desktop and in the editor no advert exists: PlayAD answers true at
 // once, inside the call. On Android the request goes to the publisher SDK
-// bridge through `sdkPlayAD`, which the bridge installs.
+// bridge (sdk::MarvekSDKManager::instance), or to `sdkPlayAD` when a test has
+// put a stand-in there.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,8 +25,9 @@ class Game_ADManage {
   static constexpr std::string_view ADFileName = "gameaddata";
 
   using Callback = std::function<void(bool rewarded)>;
-  // The bridge's advert call: the position text and a callback that it calls at
-  // most once, on the main thread, with whether the reward was earned.
+  // A stand-in for the bridge's advert call (empty: the bridge itself): the
+  // position text and a callback that it calls at most once, on the main
+  // thread, with whether the reward was earned.
   using SdkPlayAD = std::function<void(const std::string& position, Callback done)>;
   static inline SdkPlayAD sdkPlayAD;
 

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/loop/TestDriver.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "game/data/GArchive.h"
+#include "sdk/MarvekSDKManager.h"
+#include "tests/common/AsAndroid.h"
 
 namespace hotfix {
 namespace {
@@ -140,6 +143,22 @@ TEST_F(Game_ADManageTest, ARecordWrittenBeforeAnyLevelOpenedSharesItsEmptyArray)
   Game_ADManage::OpenLvid("lv1_2");
   EXPECT_EQ(stored().lvidlist.items(), std::vector<std::string>{"lv1_2"});
   EXPECT_TRUE(stored().adidlist.empty());
+}
+
+// The real bridge on a simulated Android side: the advert request and its completion rule.
+TEST_F(Game_ADManageTest, OnAndroidTheAdvertGoesThroughTheSdkBridge) {
+  engine::TestDriver driver;
+  testsupport::AsAndroid android{std::string(sdk::MarvekSDKManager::ObjectName)};
+  driver.scene().createNode(std::string(sdk::MarvekSDKManager::ObjectName))->addComponent<sdk::MarvekSDKManager>();
+  android.sdk().onCall("PlayAD", {{testsupport::SimulatedSdk::pause(), testsupport::SimulatedSdk::answer("OnSDKAD", "0"),
+                                   testsupport::SimulatedSdk::resume()}});
+  std::vector<bool> outcomes;
+  Game_ADManage::PlayAD(Game_AD_Type::tishi, [&](bool rewarded) { outcomes.push_back(rewarded); });
+  EXPECT_EQ(android.sdk().callTexts(), std::vector<std::string>{"PlayAD(\"显示提示\")"});
+  driver.runFor(0.5f, 0.1f);
+  EXPECT_TRUE(outcomes.empty()) << "the reward comes 0.5 s of real time after the resume";
+  driver.runFor(0.5f, 0.1f);
+  EXPECT_EQ(outcomes, std::vector<bool>{true});
 }
 
 }  // namespace
