@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
+#include "engine/platform/Log.h"
+#include "sdk/MarvekSDKManager.h"
+#include "tests/common/AsAndroid.h"
 #include "game/screens/Ctrl_Home.h"
 #include "game/screens/ViewRegister.h"
 
@@ -10,6 +13,7 @@ namespace {
 
 using hotfix::Ctrl_Home;
 using hotfix::Ctrl_Loading;
+using testsupport::SimulatedSdk;
 
 class CtrlLoadingTest : public apptest::ScreensFixture {
  protected:
@@ -61,6 +65,79 @@ TEST_F(CtrlLoadingTest, AFailedLoginShowsTheRetryTextAndASuccessEntersAtOnce) {
   // The closed view gets no more ticks, so its countdown never fires.
   FW::FView::run(5);
   EXPECT_EQ(loading->state, 2);
+}
+
+
+// The Android build: the loading view logs in through the SDK bridge, on a simulated SDK.
+class CtrlLoadingAndroidTest : public apptest::ScreensFixture {
+ protected:
+  void SetUp() override {
+    ScreensFixture::SetUp();
+    driver.scene().createNode(std::string(sdk::MarvekSDKManager::ObjectName))->addComponent<sdk::MarvekSDKManager>();
+    hotfix::ViewRegister::register_();
+    loading = FW::FView::getView<Ctrl_Loading>();
+    home = FW::FView::getView<Ctrl_Home>();
+  }
+  SimulatedSdk& sdk() { return android.sdk(); }
+  // One frame as the game runs it: the SDK's answers arrive, then the views tick.
+  void frame(float dt) {
+    driver.step(dt);
+    FW::FView::run(dt);
+  }
+  int loginCalls() const {
+    int n = 0;
+    for (const auto& call : android.sdk().calls()) n += call.method == "LoginSDK";
+    return n;
+  }
+
+  testsupport::AsAndroid android{std::string(sdk::MarvekSDKManager::ObjectName)};
+  engine::LogCapture log;
+  Ctrl_Loading* loading = nullptr;
+  Ctrl_Home* home = nullptr;
+};
+
+TEST_F(CtrlLoadingAndroidTest, LoginFailsTwiceIsAskedAgainAfterThreeSecondsEachTimeThenEnters) {
+  sdk().onCall("LoginSDK", {{SimulatedSdk::answer("OnSDKLogin", "1_网络错误")},
+                            {SimulatedSdk::answer("OnSDKLogin", "1_网络错误")},
+                            {SimulatedSdk::answer("OnSDKLogin", "0_u1_sign_1700000000_f")}});
+  FW::FView::open<Ctrl_Loading>();
+  EXPECT_EQ(loading->loadingmode, 1);
+  EXPECT_EQ(loading->state, -1);
+  EXPECT_EQ(loginCalls(), 1);
+  for (int failure = 1; failure <= 2; ++failure) {
+    SCOPED_TRACE(failure);
+    frame(0.25f);  // the SDK answers
+    frame(0.25f);  // the bridge receives the failure; the countdown starts in this frame
+    EXPECT_EQ(loading->Textmsg->text(), "登录失败，准备重新登录");
+    EXPECT_EQ(loading->state, 2);
+    // 3 s of frame time, counted from the failure's frame, still wait: the end must fall below 0.
+    for (int i = 0; i < 11; ++i) frame(0.25f);
+    EXPECT_EQ(loginCalls(), failure);
+    frame(0.25f);
+    EXPECT_EQ(loginCalls(), failure + 1);
+    EXPECT_EQ(sdk().calls().back().arguments, std::vector<std::string>{"1_网络错误"})
+        << "the latest answer goes back with the new login";
+  }
+  frame(0.25f);
+  EXPECT_FALSE(home->isOpen());
+  frame(0.25f);
+  EXPECT_TRUE(home->isOpen());
+  EXPECT_FALSE(loading->isOpen());
+  frame(10);
+  EXPECT_EQ(loginCalls(), 3);
+}
+
+TEST_F(CtrlLoadingAndroidTest, WithoutAnswerTheViewWaits) {
+  FW::FView::open<Ctrl_Loading>();
+  for (int i = 0; i < 100; ++i) frame(0.5f);
+  EXPECT_TRUE(loading->isOpen());
+  EXPECT_EQ(loginCalls(), 1);
+  // An answer for a login nobody asked for, and malformed ones, change nothing.
+  sdk().post("OnSDKLogin", "");
+  sdk().post("OnSDKLogin", "7_x");
+  frame(0.5f);
+  EXPECT_TRUE(loading->isOpen());
+  EXPECT_EQ(loading->state, -1);
 }
 
 }  // namespace

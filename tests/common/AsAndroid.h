@@ -17,6 +17,7 @@ class AsAndroid {
   AsAndroid& operator=(const AsAndroid&) = delete;
 
   SimulatedSdk& sdk() { return *sdk_; }
+  const SimulatedSdk& sdk() const { return *sdk_; }
 
  private:
   SimulatedSdk* sdk_;  // owned by the installed Android side
