@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/TextAsset.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
 #include "engine/platform/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/FC.h"
 #include "framework/FSound.h"
+#include "game/data/ConfigText.h"
 #include "game/data/GArchive.h"
 #include "game/data/GData.h"
 #include "game/data/GValue.h"
@@ -63,6 +65,8 @@ void Ctrl_Home::loadlevelconfig() {
   addmsg("LevelConfig");
   if (!text) return;
   addmsg("OK");
+  GData::levelconfig = std::make_shared<LevelConfigVO>();
+  ConfigText::read("LevelConfig", text->text(), *GData::levelconfig);
 }
 
 void Ctrl_Home::loadbagconfig() {
@@ -71,6 +75,8 @@ void Ctrl_Home::loadbagconfig() {
   addmsg("BagConfig");
   if (!text) return;
   addmsg("OK");
+  GData::bagconfig = std::make_shared<BagConfigVO>();
+  ConfigText::read("BagConfig", text->text(), *GData::bagconfig);
 }
 
 void Ctrl_Home::creategameconfig() {

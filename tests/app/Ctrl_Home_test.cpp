@@ -99,3 +99,24 @@ TEST_F(CtrlHomeTest, QuitPlaysTheButtonSoundAndAsksToQuit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CtrlHomeTest, TheConfigurationTextsAreReadAndAMalformedOneIsReportedByName) {
+  hotfix::GData::levelconfig.reset();
+  hotfix::GData::bagconfig.reset();
+  res->addText("LevelConfig", R"({"levels": []})");
+  res->addText("BagConfig", "{\"Bags\": [ {\"id\": ");
+  engine::LogCapture log;
+  FW::FView::open<Ctrl_Home>();
+  EXPECT_EQ(home->Textmsg->text(), "loadlevelconfig\nLevelConfig\nOK\nloadbagconfig\nBagConfig\nOK\n");
+  ASSERT_NE(hotfix::GData::levelconfig, nullptr);
+  EXPECT_TRUE(hotfix::GData::levelconfig->levels.empty());
+  ASSERT_NE(hotfix::GData::bagconfig, nullptr);
+  EXPECT_TRUE(hotfix::GData::bagconfig->bags.empty());
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Error);
+  EXPECT_TRUE(log.contains("BagConfig"));
+}
+
+}  // namespace

@@ -24,6 +24,7 @@
 #include "framework/FView.h"
 #include "framework/ResBase.h"
 #include "game/data/GArchive.h"
+#include "game/data/GData.h"
 #include "game/screens/Ctrl_Home.h"
 #include "game/screens/Ctrl_Loading.h"
 
@@ -87,6 +88,10 @@ TEST_F(StartUpTest, LoadingViewThenHomeViewAfterOneSecond) {
   ASSERT_TRUE(home->Button1 && home->Button2 && home->Button3 && home->lastlevel && home->ImageIcon);
   EXPECT_FALSE(home->lastlevel->activeSelf());  // nothing completed yet
   EXPECT_TRUE(FW::FSound::currentMusic().has_value());
+  ASSERT_NE(hotfix::GData::bagconfig, nullptr);
+  EXPECT_FALSE(hotfix::GData::bagconfig->bags.empty());
+  ASSERT_NE(hotfix::GData::levelconfig, nullptr);
+  ASSERT_NE(hotfix::GData::levelvo, nullptr);
   driver.step(0.02f);
   screenshot("startup_home.png");
 

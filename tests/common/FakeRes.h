@@ -2,11 +2,12 @@
 // An in-memory resource provider for tests above the engine: templates are node trees built in
 // a template store, instantiated into the test's live scene. It counts every lookup, so tests
 // can tell a cached answer from a fresh one. Clips are silent clips of a chosen length, single
-// sprites blank pictures of a chosen size, texts given strings; sheets always miss.
+// sprites blank pictures of a chosen size, texts the strings given; sheets always miss.
 #include <map>
 #include <memory>
 #include <string>
 
+#include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
@@ -49,7 +50,11 @@ class FakeRes : public FW::IRes {
   void addClip(const std::string& name, float seconds) { clips_[name] = engine::AudioClip::silent(name, seconds); }
   std::shared_ptr<engine::TextAsset> getTextAssetSync(const std::string& name) override {
     ++lookups[name];
-    return nullptr;
+    auto it = texts_.find(name);
+    return it == texts_.end() ? nullptr : it->second;
+  }
+  void addText(const std::string& name, std::string text) {
+    texts_[name] = std::make_shared<engine::TextAsset>(name, std::move(text));
   }
 
   std::map<std::string, int> lookups;
@@ -60,6 +65,7 @@ class FakeRes : public FW::IRes {
   std::map<std::string, engine::Node*> templates_;
   std::map<std::string, std::shared_ptr<engine::AudioClip>> clips_;
   std::map<std::string, std::shared_ptr<engine::Sprite>> sprites_;
+  std::map<std::string, std::shared_ptr<engine::TextAsset>> texts_;
 };
 
 }  // namespace fwtest
