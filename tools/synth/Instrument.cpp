@@ -133,91 +133,80 @@ std::vector<float> pad(const Voice& v) {
     return out;
 }
 
-std::vector<float> bass(const Voice& v) {
-    const int n = v.samples(0.08);
+// One oscillator running over n samples: `wave` gives a sample from the phase and the
+// sample index, `bend` (when given) scales the frequency at each sample. Every sample
+// gets the voice's velocity and the click-free edges.
+std::vector<float> tonal(const Voice& v, int n, const std::function<double(double, int)>& wave,
+                         const std::function<double(int)>& bend = nullptr) {
     std::vector<float> out(static_cast<std::size_t>(n));
     double phase = 0;
     for (int i = 0; i < n; ++i) {
-        phase += kTwoPi * v.freqAt(i) / v.rate;
-        const double body = 0.6 + 0.4 * std::exp(-v.t(i) / 0.2);
-        const double s = 0.8 * triangle(phase) + 0.3 * std::sin(2 * phase);
-        out[static_cast<std::size_t>(i)] =
-            static_cast<float>(v.velocity * s * body * heldEnvelope(v, i, 0.005, 0.08) * fadeEdges(i, n, v.rate));
+        phase += kTwoPi * v.freqAt(i) * (bend ? bend(i) : 1.0) / v.rate;
+        out[static_cast<std::size_t>(i)] = static_cast<float>(v.velocity * wave(phase, i) * fadeEdges(i, n, v.rate));
     }
     return out;
+}
+
+// White noise tilted towards the highs by a first difference: the body of snares and hats.
+class BrightNoise {
+public:
+    explicit BrightNoise(unsigned seed) : noise_(seed) {}
+    float next() {
+        const float white = noise_.next();
+        const float bright = white - previous_;
+        previous_ = white;
+        return bright;
+    }
+
+private:
+    Noise noise_;
+    float previous_ = 0;
+};
+
+std::vector<float> bass(const Voice& v) {
+    return tonal(v, v.samples(0.08), [&v](double p, int i) {
+        const double body = 0.6 + 0.4 * std::exp(-v.t(i) / 0.2);
+        return (0.8 * triangle(p) + 0.3 * std::sin(2 * p)) * body * heldEnvelope(v, i, 0.005, 0.08);
+    });
 }
 
 // A soft square wave from its first odd harmonics, with a gentle vibrato.
 std::vector<float> lead(const Voice& v) {
-    const int n = v.samples(0.06);
-    std::vector<float> out(static_cast<std::size_t>(n));
-    double phase = 0;
-    for (int i = 0; i < n; ++i) {
-        const double t = v.t(i);
-        const double vibrato = t > 0.15 ? 1.0 + 0.003 * std::sin(kTwoPi * 5.0 * t) : 1.0;
-        phase += kTwoPi * v.freqAt(i) * vibrato / v.rate;
-        const double s = std::sin(phase) + std::sin(3 * phase) / 3.0 * 0.6 + std::sin(5 * phase) / 5.0 * 0.4;
-        out[static_cast<std::size_t>(i)] =
-            static_cast<float>(v.velocity * 0.7 * s * heldEnvelope(v, i, 0.01, 0.06) * fadeEdges(i, n, v.rate));
-    }
-    return out;
+    return tonal(
+        v, v.samples(0.06),
+        [&v](double p, int i) {
+            const double s = std::sin(p) + std::sin(3 * p) / 3.0 * 0.6 + std::sin(5 * p) / 5.0 * 0.4;
+            return 0.7 * s * heldEnvelope(v, i, 0.01, 0.06);
+        },
+        [&v](int i) { return v.t(i) > 0.15 ? 1.0 + 0.003 * std::sin(kTwoPi * 5.0 * v.t(i)) : 1.0; });
 }
 
 std::vector<float> kick(const Voice& v) {
-    const int n = static_cast<int>(0.35 * v.rate);
-    std::vector<float> out(static_cast<std::size_t>(n));
-    double phase = 0;
-    for (int i = 0; i < n; ++i) {
-        const double t = v.t(i);
-        phase += kTwoPi * (45.0 + 105.0 * std::exp(-t / 0.04)) / v.rate;
-        out[static_cast<std::size_t>(i)] =
-            static_cast<float>(v.velocity * std::sin(phase) * std::exp(-t / 0.13) * fadeEdges(i, n, v.rate));
-    }
-    return out;
+    const Voice low{45.0, 45.0, v.seconds, v.velocity, v.rate};
+    // The pitch falls from 150 Hz to 45 Hz in the first few hundredths of a second.
+    return tonal(low, static_cast<int>(0.35 * v.rate), [&v](double p, int i) { return std::sin(p) * std::exp(-v.t(i) / 0.13); },
+                 [&v](int i) { return (45.0 + 105.0 * std::exp(-v.t(i) / 0.04)) / 45.0; });
 }
 
 std::vector<float> snare(const Voice& v, unsigned seed) {
-    const int n = static_cast<int>(0.25 * v.rate);
-    std::vector<float> out(static_cast<std::size_t>(n));
-    Noise noise(seed);
-    float previous = 0;
-    for (int i = 0; i < n; ++i) {
+    BrightNoise noise(seed);
+    return tonal(v, static_cast<int>(0.25 * v.rate), [&](double, int i) {
         const double t = v.t(i);
-        const float white = noise.next();
-        const float bright = white - previous;  // a first difference tilts the noise towards the highs
-        previous = white;
-        const double s = 0.55 * bright * std::exp(-t / 0.07) + 0.4 * std::sin(kTwoPi * 190 * t) * std::exp(-t / 0.05);
-        out[static_cast<std::size_t>(i)] = static_cast<float>(v.velocity * s * fadeEdges(i, n, v.rate));
-    }
-    return out;
+        return 0.55 * noise.next() * std::exp(-t / 0.07) + 0.4 * std::sin(kTwoPi * 190 * t) * std::exp(-t / 0.05);
+    });
 }
 
 std::vector<float> hat(const Voice& v, unsigned seed) {
-    const int n = static_cast<int>(0.09 * v.rate);
-    std::vector<float> out(static_cast<std::size_t>(n));
-    Noise noise(seed);
-    float previous = 0;
-    for (int i = 0; i < n; ++i) {
-        const float white = noise.next();
-        const float bright = white - previous;
-        previous = white;
-        out[static_cast<std::size_t>(i)] =
-            static_cast<float>(v.velocity * 0.35 * bright * std::exp(-v.t(i) / 0.022) * fadeEdges(i, n, v.rate));
-    }
-    return out;
+    BrightNoise noise(seed);
+    return tonal(v, static_cast<int>(0.09 * v.rate), [&](double, int i) { return 0.35 * noise.next() * std::exp(-v.t(i) / 0.022); });
 }
 
 // A pure tone that glides, shaped by a smooth window over the note: for swishes and blips.
 std::vector<float> sweep(const Voice& v) {
-    const int n = v.samples(0.0);
-    std::vector<float> out(static_cast<std::size_t>(n));
-    double phase = 0;
-    for (int i = 0; i < n; ++i) {
-        phase += kTwoPi * v.freqAt(i) / v.rate;
+    return tonal(v, v.samples(0.0), [&v](double p, int i) {
         const double window = std::sin(3.141592653589793 * std::min(1.0, v.t(i) / std::max(v.seconds, 1e-3)));
-        out[static_cast<std::size_t>(i)] = static_cast<float>(v.velocity * std::sin(phase) * window * window);
-    }
-    return out;
+        return std::sin(p) * window * window;
+    });
 }
 
 // Noise through a low-pass whose corner follows the note's pitch (and glide): a breathy whoosh.
