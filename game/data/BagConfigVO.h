@@ -12,14 +12,7 @@ namespace hotfix {
 struct BagConfigVO {
   std::vector<BagConfigNodeVO> bags;
 
-  void init(const engine::JsonText& json) {
-    const engine::JsonText& list = ConfigValue::readArray(json, "Bags");
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      BagConfigNodeVO bag;
-      ConfigValue::readElement("Bags", i, [&] { bag.init(list.items()[i]); });
-      bags.push_back(std::move(bag));
-    }
-  }
+  void init(const engine::JsonText& json) { ConfigValue::readList(json, "Bags", bags); }
 };
 
 }  // namespace hotfix

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/util/JsonText.h"
 #include "game/data/ConfigError.h"
@@ -26,23 +27,25 @@ class ConfigValue {
   static const engine::JsonText& readObject(const engine::JsonText& object, std::string_view key);
   static const engine::JsonText& readArray(const engine::JsonText& object, std::string_view key);
 
-  // Fills one element of the array `key` with `fill`, naming it "key[index]" in any fault.
-  template <class Fill>
-  static void readElement(std::string_view key, std::size_t index, Fill&& fill) {
-    try {
-      fill();
-    } catch (const ConfigError& error) {
-      throw error.within(std::string(key) + "[" + std::to_string(index) + "]");
-    }
+  // The object under `key` read into a new VO by its init; a fault inside is
+  // named "key.member".
+  template <class VO>
+  static VO readRecord(const engine::JsonText& object, std::string_view key) {
+    const engine::JsonText& json = readObject(object, key);
+    VO record;
+    within(std::string(key), [&] { record.init(json); });
+    return record;
   }
 
-  // Fills the object under `key` with `fill`, naming it as "key.member" in any fault.
-  template <class Fill>
-  static void readNested(std::string_view key, Fill&& fill) {
-    try {
-      fill();
-    } catch (const ConfigError& error) {
-      throw error.within(std::string(key));
+  // Each element of the array under `key` read into a new VO by its init and
+  // appended to `out` once read whole; a fault is named "key[index].member".
+  template <class VO>
+  static void readList(const engine::JsonText& object, std::string_view key, std::vector<VO>& out) {
+    const engine::JsonText& list = readArray(object, key);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      VO element;
+      within(std::string(key) + "[" + std::to_string(i) + "]", [&] { element.init(list.items()[i]); });
+      out.push_back(std::move(element));
     }
   }
 
@@ -50,6 +53,15 @@ class ConfigValue {
   static void expectObject(const engine::JsonText& node);
 
  private:
+  template <class Fill>
+  static void within(const std::string& prefix, Fill&& fill) {
+    try {
+      fill();
+    } catch (const ConfigError& error) {
+      throw error.within(prefix);
+    }
+  }
+
   static const engine::JsonText& member(const engine::JsonText& object, std::string_view key);
   static const std::string& scalarText(const engine::JsonText& object, std::string_view key);
 };

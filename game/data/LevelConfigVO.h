@@ -12,14 +12,7 @@ namespace hotfix {
 struct LevelConfigVO {
   std::vector<LevelConfigNodeVO> levels;
 
-  void init(const engine::JsonText& json) {
-    const engine::JsonText& list = ConfigValue::readArray(json, "levels");
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      LevelConfigNodeVO level;
-      ConfigValue::readElement("levels", i, [&] { level.init(list.items()[i]); });
-      levels.push_back(std::move(level));
-    }
-  }
+  void init(const engine::JsonText& json) { ConfigValue::readList(json, "levels", levels); }
 };
 
 }  // namespace hotfix

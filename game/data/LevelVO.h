@@ -49,21 +49,9 @@ struct LevelVO {
     mintextcount = ConfigValue::readInt(json, "mintextcount");
     maxtextcount = ConfigValue::readInt(json, "maxtextcount");
     backname = ConfigValue::readString(json, "backname");
-    backcolor = readColor(json, "backcolor");
-    linecolor = readColor(json, "linecolor");
-    if (type == 1) {
-      LevelCutVO parameters;
-      const engine::JsonText& object = ConfigValue::readObject(json, "cut");
-      ConfigValue::readNested("cut", [&] { parameters.init(object); });
-      cut = parameters;
-    }
-  }
-
-  static ColorVO readColor(const engine::JsonText& json, const char* key) {
-    ColorVO color;
-    const engine::JsonText& object = ConfigValue::readObject(json, key);
-    ConfigValue::readNested(key, [&] { color.init(object); });
-    return color;
+    backcolor = ConfigValue::readRecord<ColorVO>(json, "backcolor");
+    linecolor = ConfigValue::readRecord<ColorVO>(json, "linecolor");
+    if (type == 1) cut = ConfigValue::readRecord<LevelCutVO>(json, "cut");
   }
 };
 

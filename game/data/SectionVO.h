@@ -22,13 +22,8 @@ struct SectionVO {
   void init(const engine::JsonText& json) {
     id = ConfigValue::readInt(json, "id");
     name = ConfigValue::readString(json, "name");
-    backcolor = LevelVO::readColor(json, "backcolor");
-    const engine::JsonText& nodes = ConfigValue::readArray(json, "nodes");
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-      LevelVO level;
-      ConfigValue::readElement("nodes", i, [&] { level.init(nodes.items()[i]); });
-      levelVOs.push_back(std::move(level));
-    }
+    backcolor = ConfigValue::readRecord<ColorVO>(json, "backcolor");
+    ConfigValue::readList(json, "nodes", levelVOs);
   }
 };
 

@@ -25,11 +25,15 @@ class TiliManageTest : public ::testing::Test {
   std::filesystem::path file() const { return dir.path() / "gametilidata.dat"; }
   Game_Tili stored() const { return GArchive::read<Game_Tili>("gametilidata").value_or(Game_Tili{}); }
 
-  // Stores `record` as the player's file and forgets the file's write, so that
-  // a test can tell whether the next step writes.
-  void storeAndReload(const Game_Tili& record) {
+  // A stored record with its clock and day stamp at the current moment.
+  Game_Tili storeStampedNow(std::int32_t stamina, std::int32_t adverts) {
+    Game_Tili record;
+    record.tili = stamina;
+    record.time = now();
+    record.wxtlcount = adverts;
+    record.wxtltime = now();
     GArchive::save(record, "gametilidata");
-    TiliManage::tili = Game_Tili{};
+    return record;
   }
 
   engine::TemporaryDataDir dir;
@@ -108,11 +112,7 @@ TEST_F(TiliManageTest, AClockYearsOldRefillsToTheMaximum) {
 }
 
 TEST_F(TiliManageTest, LoadingAfterTwoHoursFillsUpAndRestartsTheClock) {
-  Game_Tili record;
-  record.tili = 0;
-  record.time = now();
-  record.wxtltime = now();
-  storeAndReload(record);
+  storeStampedNow(0, 0);
   advance(2 * 3600);
   TiliManage::read();
   EXPECT_EQ(TiliManage::tili.tili, 3);
@@ -121,20 +121,13 @@ TEST_F(TiliManageTest, LoadingAfterTwoHoursFillsUpAndRestartsTheClock) {
 }
 
 TEST_F(TiliManageTest, LoadingOnTheSameDayWithNothingDueWritesNothing) {
-  Game_Tili record;
-  record.tili = 2;
-  record.time = now();
-  record.wxtlcount = 3;
-  record.wxtltime = now();
-  storeAndReload(record);
-  std::filesystem::remove(file());
-  GArchive::save(record, "gametilidata");
-  auto written = std::filesystem::last_write_time(file());
-  std::filesystem::last_write_time(file(), written - std::chrono::hours(1));
+  Game_Tili record = storeStampedNow(2, 3);
+  auto anHourAgo = std::filesystem::last_write_time(file()) - std::chrono::hours(1);
+  std::filesystem::last_write_time(file(), anHourAgo);
   advance(600);
   TiliManage::read();
   EXPECT_EQ(TiliManage::tili, record);
-  EXPECT_EQ(std::filesystem::last_write_time(file()), written - std::chrono::hours(1)) << "the file was rewritten";
+  EXPECT_EQ(std::filesystem::last_write_time(file()), anHourAgo) << "the file was rewritten";
 }
 
 TEST_F(TiliManageTest, TheFifthAdvertOfADayGivesUnlimitedStaminaUntilAnotherDate) {
@@ -176,12 +169,7 @@ TEST_F(TiliManageTest, TheFifthAdvertOfADayGivesUnlimitedStaminaUntilAnotherDate
 }
 
 TEST_F(TiliManageTest, AClockSetBackADayResetsTheDayToo) {
-  Game_Tili record;
-  record.tili = 1;
-  record.time = now();
-  record.wxtlcount = 2;
-  record.wxtltime = now();
-  storeAndReload(record);
+  Game_Tili record = storeStampedNow(1, 2);
   clock.set({2026, 3, 9, 9, 0, 0});
   TiliManage::read();
   EXPECT_EQ(TiliManage::tili.wxtlcount, 0);

@@ -4,13 +4,16 @@
 
 #include <map>
 
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
 #include "engine/platform/Log.h"
 #include "framework/FC.h"
+#include "framework/FScene.h"
 #include "game/data/GData.h"
 #include "puzzle/SArchiveMapData.h"
 #include "puzzle/SRandom.h"
+#include "tests/engine/UiFixture.h"
 
 namespace hotfix {
 namespace {
@@ -110,6 +113,31 @@ TEST_F(CreateGameDataTest, AMissingPictureOrCutGivesNoRecord) {
   noCut.cut.reset();
   EXPECT_EQ(Tools::creategamedata(noCut), nullptr);
   EXPECT_TRUE(log.contains("no cut parameters"));
+}
+
+}  // namespace
+}  // namespace hotfix
+
+namespace hotfix {
+namespace {
+
+TEST(Tools, AWorldPointBecomesALocalPointOfTheRectanglesParent) {
+  FW::FScene::reset();
+  engine::testui::UiFixture ui;  // a 750 x 1500 screen, canvas scale 0.5
+  engine::Node* eye = ui.scene.createNode("Main Camera");
+  eye->setLocalPosition({0, 0, -10});
+  auto* camera = eye->addComponent<engine::Camera>();
+  camera->setOrthographicSize(5);  // 150 pixels per world unit
+  camera->setViewportSize(750, 1500);
+  engine::RectTransform* panel = ui.rect(ui.root, "Panel", {600, 600}, {100, 0});
+  engine::RectTransform* hand = ui.rect(panel->node(), "Hand", {50, 50}, {20, 20});
+  // World (1, 2) is 150 and 300 pixels right of and above the centre: design (300, 600).
+  engine::Vec2 local = Tools::ScreenPointToLocalPoint(*hand, {1, 2, 0});
+  EXPECT_NEAR(local.x, 200, 1e-3);
+  EXPECT_NEAR(local.y, 600, 1e-3);
+
+  camera->node()->setActive(false);
+  EXPECT_EQ(Tools::ScreenPointToLocalPoint(*hand, {1, 2, 0}), (engine::Vec2{0, 0})) << "no main camera";
 }
 
 }  // namespace
