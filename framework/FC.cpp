@@ -22,6 +22,7 @@ void FC::UIFormat(Bindable& obj, engine::Node* go) {
   if (!go) return;
   const std::vector<engine::Node*> nodes = go->preOrder();
   BindTable table;
+  table.setRoot(go);
   obj.declareBindings(table);
   for (const BindTable::Entry& entry : table.entries()) {
     for (engine::Node* node : nodes) {

@@ -120,3 +120,23 @@ TEST_F(CtrlHomeTest, TheConfigurationTextsAreReadAndAMalformedOneIsReportedByNam
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CtrlHomeTest, ATemplateMissingComponentsOpensAndNamesEachFault) {
+  engine::Node* root = res->addTemplate("ViewHome");  // replaces the complete stand-in
+  root->addComponent<engine::RectTransform>();
+  child(root, "Button1");    // no Button
+  child(root, "ImageIcon");  // no Image, and no showcase frame at all
+  res->addSprite("lv1_1", 20, 20);
+  hotfix::GArchive::config.lastlevel = "lv1_1";
+  engine::LogCapture log;
+  FW::FView::open<Ctrl_Home>();
+  EXPECT_TRUE(home->isOpen());
+  EXPECT_FALSE(home->Button1);
+  EXPECT_FALSE(home->ImageIcon);
+  EXPECT_TRUE(log.contains("\"ViewHome/Button1\" has no Button"));
+  EXPECT_TRUE(log.contains("\"ViewHome/ImageIcon\" has no Image"));
+}
+
+}  // namespace

@@ -76,9 +76,13 @@ TEST_F(UIFormatTest, AMissingNodeKeepsTheMemberAndAMissingComponentWritesNull) {
   Panel p;
   p.missing = elsewhere->handle();
   p.plain = engine::Handle<Label>(elsewhere->addComponent<Label>());
+  engine::LogCapture log;
   FW::FC::UIFormat(p, root);
   EXPECT_EQ(p.missing.get(), elsewhere);
   EXPECT_EQ(p.plain.get(), nullptr);
+  // The template's fault is named once: the node, and the component it lacks.
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].text, "binding: node \"panel/plain\" has no Label; the member is set to null");
 }
 
 TEST_F(UIFormatTest, NamesAreCaseSensitive) {
