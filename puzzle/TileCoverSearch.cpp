@@ -15,6 +15,7 @@ template <int W>
 bool disjoint(const std::uint64_t* a, const std::uint64_t* b, int words) {
   if constexpr (W > 0) {
     std::uint64_t common = 0;
+#pragma GCC unroll 4
     for (int i = 0; i < W; ++i) common |= a[i] & b[i];
     return common == 0;
   } else {
@@ -172,10 +173,12 @@ void TileCoverSearch::appendByRows(const SGameMap& map, const SGameTileGroup& g,
   }
   for (const TileCut& shape : TileCut::shapeList(n)) {
     const int W = shape.x, H = shape.y;
-    for (int i = 1; i <= H; ++i) {
-      for (int j = 1; j <= W; ++j) {
-        const int sx = t->x - W + j, sy = t->y - H + i;
-        if (sx < 0 || sy < 0 || sx + W > map.w || sy + H > map.h) continue;
+    // Bottom-left corners from t - (W - 1, H - 1) to t, rows upward, each row rightward,
+    // clipped to the map.
+    const int x0 = std::max(t->x - W + 1, 0), x1 = std::min(t->x, map.w - W);
+    const int y0 = std::max(t->y - H + 1, 0), y1 = std::min(t->y, map.h - H);
+    for (int sy = y0; sy <= y1; ++sy) {
+      for (int sx = x0; sx <= x1; ++sx) {
         const std::uint64_t row = ((std::uint64_t{1} << W) - 1) << sx;
         bool fits = true, right = true;
         for (int y = sy; y < sy + H && fits; ++y) {
@@ -293,12 +296,15 @@ bool TileCoverSearch::pushChild(int k, int candidate, const std::uint64_t* cover
   const size_t itemsBase = items_.size();
   const std::uint64_t* m = &masks_[static_cast<size_t>(candidate) * words];
   // Tiles that may have lost their last remaining candidate: those the placed rectangle
-  // could reach (it no longer counts) and those the shortened lists no longer reach.
-  if (W == 0) orphans_.assign(words, 0);
-  std::uint64_t local[4] = {0, 0, 0, 0};
-  std::uint64_t* orphans = W > 0 ? local : orphans_.data();
+  // could reach (it no longer counts), which only its neighbours can reach, and those that
+  // shortened lists no longer reach.
+  if (W == 0) orphans_.assign(2 * static_cast<size_t>(words), 0);
+  std::uint64_t local[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+  std::uint64_t* placedOrphans = W > 0 ? local : orphans_.data();
+  std::uint64_t* lostOrphans = placedOrphans + words;
   const std::uint64_t* placedReach = &liveReach_[static_cast<size_t>(k - 1) * words];
-  for (int w = 0; w < words; ++w) orphans[w] = placedReach[w];
+#pragma GCC unroll 4
+  for (int w = 0; w < words; ++w) placedOrphans[w] = placedReach[w];
   auto giveUp = [&] {
     undo<W>(trailBase);
     items_.resize(itemsBase);
@@ -320,25 +326,32 @@ bool TileCoverSearch::pushChild(int k, int candidate, const std::uint64_t* cover
       const std::uint64_t* md = &masks_[static_cast<size_t>(d) * words];
       if (!disjoint<W>(md, m, words)) continue;
       items_.push_back(d);
+#pragma GCC unroll 4
       for (int w = 0; w < words; ++w) reach[w] |= md[w];
     }
     live_[j] = {begin, items_.size()};
     if (items_.size() == begin) return giveUp();
-    for (int w = 0; w < words; ++w) orphans[w] |= old[w] & ~reach[w];
+#pragma GCC unroll 4
+    for (int w = 0; w < words; ++w) lostOrphans[w] |= old[w] & ~reach[w];
   }
   if (exact_) {
-    bool any = false;
+    bool placedLeft = false, lostLeft = false;
+#pragma GCC unroll 4
     for (int w = 0; w < words; ++w) {
-      orphans[w] &= coverable_[w] & ~cover[w];
-      any = any || orphans[w] != 0;
+      const std::uint64_t open = coverable_[w] & ~cover[w];
+      placedOrphans[w] &= open;
+      lostOrphans[w] &= open;
+      placedLeft = placedLeft || placedOrphans[w] != 0;
+      lostLeft = lostLeft || lostOrphans[w] != 0;
     }
-    // The tiles in question are usually all reached by the placed rectangle's neighbours;
-    // the others are looked at only when some tile is left.
-    for (size_t at = neighbourBegin_[k - 1]; at < neighbourBegin_[k] && any; ++at) {
-      any = clearReached<W>(orphans, neighbours_[at], words);
+    for (size_t at = neighbourBegin_[k - 1]; at < neighbourBegin_[k] && (placedLeft || lostLeft); ++at) {
+      const int j = neighbours_[at];
+      if (placedLeft) placedLeft = clearReached<W>(placedOrphans, j, words);
+      if (lostLeft) lostLeft = clearReached<W>(lostOrphans, j, words);
     }
-    for (int j = k; j < n_ && any; ++j) any = clearReached<W>(orphans, j, words);
-    if (any) return giveUp();
+    if (placedLeft) return giveUp();  // only neighbours can reach the placed rectangle's tiles
+    for (int j = k; j < n_ && lostLeft; ++j) lostLeft = clearReached<W>(lostOrphans, j, words);
+    if (lostLeft) return giveUp();
   }
   const size_t coverBase = covers_.size();
   covers_.insert(covers_.end(), cover, cover + words);
@@ -349,9 +362,11 @@ bool TileCoverSearch::pushChild(int k, int candidate, const std::uint64_t* cover
 
 // Removes from `tiles` those rectangle j's live candidates reach; true when some are left.
 template <int W>
-bool TileCoverSearch::clearReached(std::uint64_t* tiles, int j, int words) const {
+bool TileCoverSearch::clearReached(std::uint64_t* tiles, int j, int runtimeWords) const {
+  const int words = W > 0 ? W : runtimeWords;
   const std::uint64_t* reach = &liveReach_[static_cast<size_t>(j) * words];
   std::uint64_t left = 0;
+#pragma GCC unroll 4
   for (int w = 0; w < words; ++w) {
     tiles[w] &= ~reach[w];
     left |= tiles[w];
