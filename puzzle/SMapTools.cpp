@@ -32,10 +32,12 @@ int cellIdAt(const SMap& map, int x, int y) {
   return t != nullptr ? t->cell : 0;  // outside the picture reads as no cell
 }
 
-// A cell can still add a point only while its flag is set and the point is not beyond the
-// picture's edge; cells grow only inside the picture, so an edge cell stays closed.
+// A cell can still add a point only while its flag is set, the point lies inside the
+// picture and its tile is free: a taken tile never becomes free again, and a cell never
+// grows over one, so a cell failing all of this stays closed.
 bool canAddPoints(const SMap& map, const SCell& c) {
-  return (c.xpoint && c.x + c.w != map.w) || (c.ypoint && c.y + c.h != map.h);
+  return (c.xpoint && c.x + c.w != map.w && isFree(map, c.x + c.w, c.y)) ||
+         (c.ypoint && c.y + c.h != map.h && isFree(map, c.x, c.y + c.h));
 }
 
 }  // namespace

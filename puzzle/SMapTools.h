@@ -42,6 +42,7 @@ class SMapTools {
   static void statisticalCellCount(SMap& map);
   static void setNativeSize(SMap& map);
 
+  // Expects coloured cells that do not overlap, as the cut and the shrink leave them.
   static void grouping(SMap& map, int maxw, int maxh, int mincount);
   // Writes "合并数量：<count>" to the log. `mincount` is not used.
   static void mergegroup(SMap& map, int maxw, int maxh, int mincount);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "puzzle/SLog.h"
 #include "puzzle/SMapTools.h"
@@ -28,15 +29,67 @@ class Grouper {
       : map_(map), maxw_(maxw), maxh_(maxh), mincount_(mincount) {}
 
   void run() {
+    indexOwners();
     for (auto& cell : map_.cells) neighborcell(*cell);
     for (SCell* cell : uselist_) setcellgroup(*cell);
   }
 
  private:
+  // Coloured cells (shrunk, so never overlapping) by the tiles they cover, so that a cell's
+  // neighbours are found along its sides instead of among all cells.
+  void indexOwners() {
+    int w = 0, h = 0;
+    for (const auto& c : map_.cells) {
+      if (c->count == 0) continue;
+      w = std::max(w, c->x + c->w);
+      h = std::max(h, c->y + c->h);
+    }
+    ownerW_ = w;
+    ownerH_ = h;
+    owner_.assign(static_cast<size_t>(w) * h, -1);
+    for (const auto& c : map_.cells) {
+      if (c->count == 0) continue;
+      const int order = static_cast<int>(byOrder_.size());
+      order_[c.get()] = order;
+      byOrder_.push_back(c.get());
+      for (int y = std::max(c->y, 0); y < c->y + c->h; ++y) {
+        for (int x = std::max(c->x, 0); x < c->x + c->w; ++x) owner_[static_cast<size_t>(y) * w + x] = order;
+      }
+    }
+  }
+
+  int ownerAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= ownerW_ || y >= ownerH_) return -1;
+    return owner_[static_cast<size_t>(y) * ownerW_ + x];
+  }
+
+  // The coloured cells before `cell` in list order that touch it across one of its sides,
+  // in that order: the only ones whose border with it can be 1 or more.
+  std::vector<SCell*> earlierNeighbours(const SCell& cell, int self) const {
+    std::vector<int> found;
+    auto look = [&](int x, int y) {
+      const int o = ownerAt(x, y);
+      if (o >= 0 && o < self) found.push_back(o);
+    };
+    for (int y = cell.y; y < cell.y + cell.h; ++y) {
+      look(cell.x - 1, y);
+      look(cell.x + cell.w, y);
+    }
+    for (int x = cell.x; x < cell.x + cell.w; ++x) {
+      look(x, cell.y - 1);
+      look(x, cell.y + cell.h);
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::vector<SCell*> out;
+    for (int o : found) out.push_back(byOrder_[o]);
+    return out;
+  }
+
   void neighborcell(SCell& cell) {
     if (cell.count == 0) return;
-    for (SCell* u : uselist_) {
-      if (u == &cell || contains(cell.adjoincells, u)) continue;
+    for (SCell* u : earlierNeighbours(cell, order_.at(&cell))) {
+      if (contains(cell.adjoincells, u)) continue;
       if (SMapTools::intersectcount(*u, cell) >= 1) {
         cell.adjoincells.push_back(u);
         u->adjoincells.push_back(&cell);
@@ -102,6 +155,10 @@ class Grouper {
   int maxw_, maxh_, mincount_;
   std::vector<SCell*> uselist_;
   int nextId_ = 1;
+  std::vector<int> owner_;  // per tile: list position of the coloured cell covering it, or -1
+  int ownerW_ = 0, ownerH_ = 0;
+  std::unordered_map<const SCell*, int> order_;
+  std::vector<SCell*> byOrder_;
 };
 
 class Merger {

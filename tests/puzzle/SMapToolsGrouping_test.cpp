@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/SMapTextureDataTools.h"
 #include "puzzle/SMapTools.h"
 #include "tests/puzzle/support/PuzzleTestSupport.h"
 
@@ -112,6 +113,33 @@ TEST(SMapToolsGrouping, CandidateRules) {
     SMapTools::mergegroup(map, c.maxw, c.maxh, c.mincount);
     EXPECT_EQ(groupsOf(map), c.groups);
     EXPECT_EQ(log.lines, (std::vector<std::string>{"合并数量：" + std::to_string(c.merges)}));
+  }
+}
+
+TEST(SMapToolsGrouping, NeighboursOfSeededCutsInListOrder) {
+  // Every coloured cell lists the coloured cells it borders: those before it in the cell
+  // list first, then those after it, each part in list order.
+  smap_test::SeededRandom rng(17);
+  for (int i = 0; i < 30; ++i) {
+    SCOPED_TRACE("picture " + std::to_string(i));
+    const SPixelPicture picture = smap_test::randomPicture(rng, rng.range(8, 48), rng.range(8, 48), 4, true);
+    smap_test::UseRandom use(std::make_shared<smap_test::SeededRandom>(rng.next()));
+    smap_test::CaptureLog quiet;
+    const SMap map = SMapTools::CreateMap(SMapTextureDataTools::createTextureData(picture, 0.03f, 0.5f), 3, 9, 12, 14, 40);
+    std::vector<const SCell*> coloured;
+    for (const auto& c : map.cells) {
+      if (c->count > 0) coloured.push_back(c.get());
+    }
+    for (size_t a = 0; a < coloured.size(); ++a) {
+      std::vector<const SCell*> before, after;
+      for (size_t b = 0; b < coloured.size(); ++b) {
+        if (a == b || SMapTools::intersectcount(*coloured[a], *coloured[b]) < 1) continue;
+        (b < a ? before : after).push_back(coloured[b]);
+      }
+      before.insert(before.end(), after.begin(), after.end());
+      std::vector<const SCell*> listed(coloured[a]->adjoincells.begin(), coloured[a]->adjoincells.end());
+      ASSERT_EQ(listed, before) << "cell " << coloured[a]->id;
+    }
   }
 }
 
