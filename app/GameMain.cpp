@@ -57,7 +57,10 @@ engine::Routine GameMain::initBundles() {
   std::shared_ptr<engine::AssetOperation> starting = package_->startOffline();
   // Wait for the start as for any asset operation; a failed start is not examined here: every
   // load then misses and the views report their templates as not found.
-  co_await engine::waitUntil([starting] { return starting->isDone(); });
+  // The predicate is named first: g++ 12 destroys a capturing lambda written inside a co_await
+  // expression twice, which frees `starting` early.
+  auto started = [starting] { return starting->isDone(); };
+  co_await engine::waitUntil(started);
   statgame();
 }
 
