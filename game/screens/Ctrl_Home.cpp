@@ -59,24 +59,19 @@ void Ctrl_Home::loadconfig() {
   FW::FSound::volume2 = GArchive::config.sound2;
 }
 
-void Ctrl_Home::loadlevelconfig() {
-  addmsg("loadlevelconfig");
-  auto text = FW::FC::Res->getTextAssetSync("LevelConfig");
-  addmsg("LevelConfig");
-  if (!text) return;
-  addmsg("OK");
-  GData::levelconfig = std::make_shared<LevelConfigVO>();
-  ConfigText::read("LevelConfig", text->text(), *GData::levelconfig);
-}
+void Ctrl_Home::loadlevelconfig() { loadConfigText("loadlevelconfig", "LevelConfig", GData::levelconfig); }
 
-void Ctrl_Home::loadbagconfig() {
-  addmsg("loadbagconfig");
-  auto text = FW::FC::Res->getTextAssetSync("BagConfig");
-  addmsg("BagConfig");
+void Ctrl_Home::loadbagconfig() { loadConfigText("loadbagconfig", "BagConfig", GData::bagconfig); }
+
+template <class VO>
+void Ctrl_Home::loadConfigText(const std::string& step, const std::string& asset, std::shared_ptr<VO>& target) {
+  addmsg(step);
+  auto text = FW::FC::Res->getTextAssetSync(asset);
+  addmsg(asset);
   if (!text) return;
   addmsg("OK");
-  GData::bagconfig = std::make_shared<BagConfigVO>();
-  ConfigText::read("BagConfig", text->text(), *GData::bagconfig);
+  target = std::make_shared<VO>();
+  ConfigText::read(asset, text->text(), *target);
 }
 
 void Ctrl_Home::creategameconfig() {

@@ -5,6 +5,7 @@
 //
 // The showcase picture is shown at a whole-number scale k = min(500 / W, 700 / H) (integer
 // division of the picture's pixel size), inside a frame 40 units larger each way.
+#include <memory>
 #include <string>
 
 #include "engine/scene/Handle.h"
@@ -49,6 +50,12 @@ class Ctrl_Home : public FW::ViewBase {
  protected:
   void Start() override;
   void onOpen() override;
+
+ private:
+  // Reads one configuration text into a new record in `target`, with the diagnostic lines;
+  // a missing text leaves `target` as it was.
+  template <class VO>
+  void loadConfigText(const std::string& step, const std::string& asset, std::shared_ptr<VO>& target);
 };
 
 }  // namespace hotfix
