@@ -8,9 +8,9 @@
 // FC.UIFormat fills the declared members of a Bindable (see Bindable.h) from the nodes of a UI
 // or scene object: the object itself first, then every descendant in depth-first pre-order,
 // inactive nodes included; for each member the first node whose name equals the member's name
-// exactly. No such node: the member keeps its value. Such a node: a node member gets the node,
-// a component member gets the node's component of its type, or null when the node has none.
-// Nothing is reported; the callers check what they need.
+// exactly. No such node: the member keeps its value (not reported). Such a node: a node member
+// gets the node, a component member gets the node's component of its type, or null when the
+// node has none (reported in one log line, see Bindable.h). The callers check what they need.
 #include <functional>
 #include <memory>
 #include <string>
