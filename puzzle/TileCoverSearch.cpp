@@ -2,6 +2,7 @@
 #include "puzzle/TileCoverSearch.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <bit>
 #include <climits>
 
@@ -75,7 +76,7 @@ void TileCoverSearch::run(const SGameMap& map) {
     return;
   }
   for (int k = 0; k < n_; ++k) {
-    if (listBegin_[k] == listBegin_[k + 1]) return;  // a rectangle that fits nowhere
+    if (listEnd_[k] == slabOf(k)) return;  // a rectangle that fits nowhere
   }
   switch (words_) {
     case 1: search<1>(); break;
@@ -87,47 +88,159 @@ void TileCoverSearch::run(const SGameMap& map) {
 }
 
 void TileCoverSearch::prepare(const SGameMap& map) {
-  n_ = static_cast<int>(map.groups.size());
-  const int cells = map.w > 0 && map.h > 0 ? map.w * map.h : 0;
-  words_ = std::max(1, (cells + 63) / 64);
-  masks_.clear();
-  texts_.clear();
-  correct_.clear();
-  listBegin_.assign(1, 0);
-  groupReach_.assign(static_cast<size_t>(n_) * words_, 0);
-  reachBoxes_.resize(static_cast<size_t>(n_));
+  const bool all = !reusable(map);
+  recomputed_.assign(map.groups.size(), 0);
+  if (all) {
+    n_ = static_cast<int>(map.groups.size());
+    const int cells = map.w > 0 && map.h > 0 ? map.w * map.h : 0;
+    words_ = std::max(1, (cells + 63) / 64);
+    const size_t slots = static_cast<size_t>(n_) * kSlab;
+    texts_.assign(slots, TileText());
+    correct_.assign(slots, 0);
+    masks_.assign(slots * words_, 0);
+    listEnd_.assign(static_cast<size_t>(n_), 0);
+    groupReach_.assign(static_cast<size_t>(n_) * words_, 0);
+    reachBoxes_.assign(static_cast<size_t>(n_), Box{});
+    colourRowsAt_.clear();
+    colourRows_.clear();
+    prepareRows(map);
+    for (int k = 0; k < n_; ++k) addCandidates(map, k);
+  } else if (!changedTiles_.empty() || std::find(movedNumber_.begin(), movedNumber_.end(), 1) != movedNumber_.end()) {
+    prepareRows(map);
+    for (int k = 0; k < n_; ++k) {
+      if (movedNumber_[k] || nearChange(map.groups[k])) {
+        addCandidates(map, k);
+        recomputed_[k] = 1;
+      }
+    }
+  }
+  takeSnapshot(map);
+
   coverable_.assign(words_, 0);
-  prepareRows(map);
   long long areas = 0;
   for (int k = 0; k < n_; ++k) {
     areas += std::min(static_cast<int>(map.groups[k].tiles.size()), 16);
-    addCandidates(map, k);
-    listBegin_.push_back(texts_.size());
+    const std::uint64_t* reach = &groupReach_[static_cast<size_t>(k) * words_];
+    for (int w = 0; w < words_; ++w) coverable_[w] |= reach[w];
   }
   long long coverable = 0;
   for (std::uint64_t w : coverable_) coverable += std::popcount(w);
   exact_ = areas == coverable;
   switch (words_) {
-    case 1: findNeighbours<1>(); break;
-    case 2: findNeighbours<2>(); break;
-    case 3: findNeighbours<3>(); break;
-    case 4: findNeighbours<4>(); break;
-    default: findNeighbours<0>(); break;
+    case 1: findNeighbours<1>(all); break;
+    case 2: findNeighbours<2>(all); break;
+    case 3: findNeighbours<3>(all); break;
+    case 4: findNeighbours<4>(all); break;
+    default: findNeighbours<0>(all); break;
   }
 }
 
+// The candidates depend on the map's size and colours, each rectangle's tile count, first
+// tile and number tile, and where numbers stand. When only numbers moved since the last
+// run, only the rectangles whose candidates could hold a changed tile are computed again.
+bool TileCoverSearch::reusable(const SGameMap& map) {
+  changedTiles_.clear();
+  movedNumber_.assign(map.groups.size(), 0);
+  if (!snapshot_ || map.w != snapW_ || map.h != snapH_ || map.groups.size() != snapGroups_.size() ||
+      static_cast<int>(map.tiles.size()) != map.h) {
+    return false;
+  }
+  size_t i = 0;
+  for (const auto& row : map.tiles) {
+    for (const SGameTile& t : row) {
+      if (t.color != snapColour_[i]) return false;
+      if (t.text != snapText_[i]) changedTiles_.push_back({t.x, t.y});
+      ++i;
+    }
+  }
+  for (size_t k = 0; k < map.groups.size(); ++k) {
+    const GroupShape now = shapeOf(map.groups[k]);
+    const GroupShape& then = snapGroups_[k];
+    if (now.size != then.size || now.fx != then.fx || now.fy != then.fy) return false;
+    movedNumber_[k] = now.nx != then.nx || now.ny != then.ny;
+  }
+  return true;
+}
+
+TileCoverSearch::GroupShape TileCoverSearch::shapeOf(const SGameTileGroup& g) {
+  GroupShape s{static_cast<int>(g.tiles.size()), -1, -1, -1, -1};
+  if (!g.tiles.empty()) {
+    s.fx = g.tiles.front()->x;
+    s.fy = g.tiles.front()->y;
+  }
+  if (const SGameTile* t = g.getIndexGameTile()) {
+    s.nx = t->x;
+    s.ny = t->y;
+  }
+  return s;
+}
+
+void TileCoverSearch::takeSnapshot(const SGameMap& map) {
+  snapshot_ = static_cast<int>(map.tiles.size()) == map.h;
+  snapW_ = map.w;
+  snapH_ = map.h;
+  snapColour_.clear();
+  snapText_.clear();
+  for (const auto& row : map.tiles) {
+    for (const SGameTile& t : row) {
+      snapColour_.push_back(t.color);
+      snapText_.push_back(t.text);
+    }
+  }
+  snapGroups_.clear();
+  for (const SGameTileGroup& g : map.groups) snapGroups_.push_back(shapeOf(g));
+}
+
+// Whether a changed tile could lie in a candidate of g: a candidate holds the number tile,
+// so both fit in a box of the rectangle's size.
+bool TileCoverSearch::nearChange(const SGameTileGroup& g) const {
+  const int area = std::min(static_cast<int>(g.tiles.size()), 16);
+  const SGameTile* t = g.getIndexGameTile();
+  if (area <= 1 || t == nullptr) return false;  // a single tile takes its number tile untested
+  for (const auto& [x, y] : changedTiles_) {
+    if ((std::abs(x - t->x) + 1) * (std::abs(y - t->y) + 1) <= area) return true;
+  }
+  return false;
+}
+
+// Rectangles overlap when some candidates of theirs do: their reach boxes meet and their
+// reaches share a tile. Only the pairs of rectangles computed again are looked at again.
 template <int W>
-void TileCoverSearch::findNeighbours() {
+void TileCoverSearch::findNeighbours(bool all) {
   const int words = W > 0 ? W : words_;
+  const size_t rowWords = (static_cast<size_t>(n_) + 63) / 64;
+  if (all) overlaps_.assign(static_cast<size_t>(n_) * rowWords, 0);
+  auto overlap = [&](int k, int j) {
+    const Box& a = reachBoxes_[k];
+    const Box& b = reachBoxes_[j];
+    if (b.x0 >= a.x1 || b.x1 <= a.x0 || b.y0 >= a.y1 || b.y1 <= a.y0) return false;
+    return !disjoint<W>(&groupReach_[static_cast<size_t>(k) * words], &groupReach_[static_cast<size_t>(j) * words], words);
+  };
+  auto set = [&](int k, int j, bool on) {
+    std::uint64_t& word = overlaps_[static_cast<size_t>(k) * rowWords + static_cast<size_t>(j) / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (j % 64);
+    word = on ? (word | bit) : (word & ~bit);
+  };
+  for (int k = 0; k < n_; ++k) {
+    if (!all && !recomputed_[k]) continue;
+    for (int j = 0; j < n_; ++j) {
+      if (j == k || (all && j < k)) continue;
+      const bool on = overlap(k, j);
+      set(k, j, on);
+      set(j, k, on);
+    }
+  }
   neighbours_.clear();
   neighbourBegin_.assign(1, 0);
   for (int k = 0; k < n_; ++k) {
-    const std::uint64_t* a = &groupReach_[static_cast<size_t>(k) * words];
-    const Box& box = reachBoxes_[k];
-    for (int j = k + 1; j < n_; ++j) {
-      const Box& other = reachBoxes_[j];
-      if (other.x0 >= box.x1 || other.x1 <= box.x0 || other.y0 >= box.y1 || other.y1 <= box.y0) continue;
-      if (!disjoint<W>(a, &groupReach_[static_cast<size_t>(j) * words], words)) neighbours_.push_back(j);
+    const std::uint64_t* row = &overlaps_[static_cast<size_t>(k) * rowWords];
+    for (size_t w = static_cast<size_t>(k + 1) / 64; w < rowWords; ++w) {
+      std::uint64_t bits = row[w];
+      while (bits != 0) {
+        const int j = static_cast<int>(w * 64) + std::countr_zero(bits);
+        bits &= bits - 1;
+        if (j > k) neighbours_.push_back(j);
+      }
     }
     neighbourBegin_.push_back(neighbours_.size());
   }
@@ -136,27 +249,30 @@ void TileCoverSearch::findNeighbours() {
 void TileCoverSearch::addCandidates(const SGameMap& map, int k) {
   const SGameTileGroup& g = map.groups[k];
   const int colour = g.tiles.empty() ? 0 : g.tiles.front()->color;
-  const size_t first = texts_.size();
+  scratchTexts_.clear();
+  scratchCorrect_.clear();
   if (map.w <= 64) {
     appendByRows(map, g, colour);
   } else {
-    TileText::appendTileTextList(g, map, texts_);
-    for (size_t i = first; i < texts_.size(); ++i) correct_.push_back(allOfColour(map, texts_[i], colour));
+    TileText::appendTileTextList(g, map, scratchTexts_);
+    for (const TileText& c : scratchTexts_) scratchCorrect_.push_back(allOfColour(map, c, colour));
   }
   std::uint64_t* reach = &groupReach_[static_cast<size_t>(k) * words_];
-  masks_.resize(texts_.size() * words_, 0);
+  std::fill_n(reach, words_, 0);
   Box& box = reachBoxes_[k];
   box = Box{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-  for (size_t i = first; i < texts_.size(); ++i) {
-    const TileText& c = texts_[i];
+  const size_t first = slabOf(k);
+  for (size_t i = 0; i < scratchTexts_.size(); ++i) {
+    const TileText& c = scratchTexts_[i];
+    texts_[first + i] = c;
+    correct_[first + i] = scratchCorrect_[i];
     box = Box{std::min(box.x0, c.sx), std::min(box.y0, c.sy), std::max(box.x1, c.ex), std::max(box.y1, c.ey)};
-    std::uint64_t* m = &masks_[i * words_];
+    std::uint64_t* m = &masks_[(first + i) * words_];
+    std::fill_n(m, words_, 0);
     for (int y = c.sy; y < c.ey; ++y) setRun(m, y * map.w + c.sx, c.ex - c.sx);
-    for (int w = 0; w < words_; ++w) {
-      reach[w] |= m[w];
-      coverable_[w] |= m[w];
-    }
+    for (int w = 0; w < words_; ++w) reach[w] |= m[w];
   }
+  listEnd_[k] = first + scratchTexts_.size();
 }
 
 // TileText::getTileTextList on an unmarked map, row by row instead of tile by tile: the same
@@ -167,8 +283,8 @@ void TileCoverSearch::appendByRows(const SGameMap& map, const SGameTileGroup& g,
   if (t == nullptr) return;
   const std::uint64_t* same = colourRows(map, colour);
   if (n == 1) {  // taken without a fit test
-    texts_.emplace_back(t->x, t->y, t->x + 1, t->y + 1);
-    correct_.push_back(t->color == colour);
+    scratchTexts_.emplace_back(t->x, t->y, t->x + 1, t->y + 1);
+    scratchCorrect_.push_back(t->color == colour);
     return;
   }
   for (const TileCut& shape : TileCut::shapeList(n)) {
@@ -187,8 +303,8 @@ void TileCoverSearch::appendByRows(const SGameMap& map, const SGameTileGroup& g,
           right = right && (same[y] & row) == row;
         }
         if (!fits) continue;
-        texts_.emplace_back(sx, sy, sx + W, sy + H);
-        correct_.push_back(right);
+        scratchTexts_.emplace_back(sx, sy, sx + W, sy + H);
+        scratchCorrect_.push_back(right);
       }
     }
   }
@@ -196,8 +312,6 @@ void TileCoverSearch::appendByRows(const SGameMap& map, const SGameTileGroup& g,
 
 void TileCoverSearch::prepareRows(const SGameMap& map) {
   openRows_.assign(static_cast<size_t>(map.h), 0);
-  colourRowsAt_.clear();
-  colourRows_.clear();
   if (map.w > 64) return;
   for (int y = 0; y < map.h; ++y) {
     for (int x = 0; x < map.w; ++x) {
@@ -234,7 +348,7 @@ void TileCoverSearch::search() {
   trailReach_.clear();
   for (int k = 0; k < n_; ++k) {
     const size_t begin = items_.size();
-    for (size_t c = listBegin_[k]; c < listBegin_[k + 1]; ++c) items_.push_back(static_cast<int>(c));
+    for (size_t c = slabOf(k); c < listEnd_[k]; ++c) items_.push_back(static_cast<int>(c));
     live_.emplace_back(begin, items_.size());
   }
   liveReach_ = groupReach_;
@@ -317,7 +431,8 @@ bool TileCoverSearch::pushChild(int k, int candidate, const std::uint64_t* cover
     if (disjoint<W>(reach, m, words)) continue;  // no live candidate of j overlaps the placement
     const auto [b, e] = live_[j];
     trail_.push_back(Saved{j, b, e});
-    trailReach_.insert(trailReach_.end(), reach, reach + words);
+#pragma GCC unroll 4
+    for (int w = 0; w < words; ++w) trailReach_.push_back(reach[w]);
     const std::uint64_t* old = &trailReach_[trailReach_.size() - words];
     std::fill_n(reach, words, 0);
     const size_t begin = items_.size();
@@ -354,7 +469,8 @@ bool TileCoverSearch::pushChild(int k, int candidate, const std::uint64_t* cover
     if (lostLeft) return giveUp();
   }
   const size_t coverBase = covers_.size();
-  covers_.insert(covers_.end(), cover, cover + words);
+#pragma GCC unroll 4
+  for (int w = 0; w < words; ++w) covers_.push_back(cover[w]);
   stack_.push_back(Frame{k, wrong, 0, trailBase, itemsBase, coverBase, 0, -1});
   ++nodes_;
   return true;

@@ -17,7 +17,8 @@
 // It needs a map whose rectangles have ids of 1 or more and number tiles that show a
 // number and are not shared, as the generator makes them (`wellFormed`), and whose
 // `usetext` marks are all 0. It only reads the map. One object can run any number of
-// searches and keeps its buffers between them.
+// searches and keeps its buffers between them; when only numbers moved since its last run
+// (the generator's number moves), it recomputes only the candidates near them.
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +47,9 @@ class TileCoverSearch {
   std::uint64_t memoHits() const { return memoHits_; }
 
  private:
+  struct GroupShape {
+    int size, fx, fy, nx, ny;  // tile count, first tile, number tile (-1: none)
+  };
   struct Frame {
     int k;               // the rectangle this frame places
     bool wrong;          // a placement above it is wrong
@@ -63,6 +67,10 @@ class TileCoverSearch {
   };
 
   void prepare(const SGameMap& map);
+  bool reusable(const SGameMap& map);
+  static GroupShape shapeOf(const SGameTileGroup& g);
+  void takeSnapshot(const SGameMap& map);
+  bool nearChange(const SGameTileGroup& g) const;
   void addCandidates(const SGameMap& map, int k);
   void appendByRows(const SGameMap& map, const SGameTileGroup& g, int colour);
   void prepareRows(const SGameMap& map);
@@ -76,7 +84,7 @@ class TileCoverSearch {
   template <int W>
   bool clearReached(std::uint64_t* tiles, int j, int words) const;
   template <int W>
-  void findNeighbours();
+  void findNeighbours(bool all);
   void recordStop();
   const std::uint64_t* mask(int candidate) const {
     return &masks_[static_cast<size_t>(candidate) * words_];
@@ -84,16 +92,31 @@ class TileCoverSearch {
 
   int n_ = 0;
   int words_ = 1;
+  // Candidates by id; rectangle k owns the ids from k * kSlab (the most placements a
+  // rectangle of up to 16 tiles has) to listEnd_[k], in list order.
+  static constexpr size_t kSlab = 80;
+  size_t slabOf(int k) const { return static_cast<size_t>(k) * kSlab; }
   std::vector<std::uint64_t> masks_;   // per candidate, words_ words
   std::vector<TileText> texts_;        // per candidate
   std::vector<char> correct_;          // per candidate: all its tiles of the rectangle's colour
-  std::vector<size_t> listBegin_;      // per rectangle (and one past): its candidates, in order
+  std::vector<size_t> listEnd_;        // per rectangle
+  std::vector<TileText> scratchTexts_;
+  std::vector<char> scratchCorrect_;
+  // What the candidates were computed from, to recompute only what a number move changed.
+  bool snapshot_ = false;
+  int snapW_ = 0, snapH_ = 0;
+  std::vector<int> snapColour_, snapText_;
+  std::vector<GroupShape> snapGroups_;
+  std::vector<std::pair<int, int>> changedTiles_;
+  std::vector<char> movedNumber_;
   std::vector<std::uint64_t> groupReach_;  // per rectangle: union of its candidates
   std::vector<std::uint64_t> coverable_;   // union of all candidates
   // Per rectangle, the later rectangles whose candidates overlap some of its own: the only
   // ones whose live lists placing it can shorten.
   std::vector<int> neighbours_;
   std::vector<size_t> neighbourBegin_;
+  std::vector<std::uint64_t> overlaps_;  // n x n bits: rectangles whose reaches share a tile
+  std::vector<char> recomputed_;         // per rectangle: candidates computed in this run
   struct Box {
     int x0, y0, x1, y1;  // right and top exclusive; empty when x0 > x1
   };
