@@ -16,9 +16,11 @@ class SGameMapTools {
  public:
   // The grid of a group's bounding box with the group's colours. Tile records outside the
   // box, or with a colour below 1, are left out; a box with a side of 0 or less, or of more
-  // than kMaxGameMapTiles tiles, gives a grid without tiles.
+  // than kMaxGameMapTiles tiles, gives a grid without tiles. The limit is far above what the
+  // region builder makes with the game's limits (12 x 14) and keeps the fill check's bit
+  // masks within memory (they grow with the square of the box's area).
   static SGameMap CreateGameMap(const SArchiveMapGroup& group);
-  static constexpr long long kMaxGameMapTiles = 1 << 22;
+  static constexpr long long kMaxGameMapTiles = 64 * 64;
 
   // True when the map now holds a puzzle that passed the fill check.
   static bool Generate(SGameMap& map, int mincount, int maxcount, int maxvalue);

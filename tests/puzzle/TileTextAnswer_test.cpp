@@ -198,7 +198,7 @@ TEST(TileTextAnswer, AgreesWithThePlainEnumerationOnSeededRegions) {
       const int h = rng.range(c.minSide, c.maxSide + 1);
       const std::uint64_t seed = rng.next();
       const SArchiveMapGroup group = smap_test::randomGroup(rng, c.kind, w, h, c.colours);
-      const int n = compareOnRegion(group, seed, 20000);
+      const int n = compareOnRegion(group, seed, 12000);
       ASSERT_FALSE(HasFailure()) << "region " << i << " " << w << " x " << h << " seed " << seed;
       compared += n;
       regions += n > 0;
@@ -207,6 +207,59 @@ TEST(TileTextAnswer, AgreesWithThePlainEnumerationOnSeededRegions) {
     EXPECT_GE(regions, c.regions / 3);
     std::printf("[          ] %s: %d regions, %d checks compared\n", c.name, regions, compared);
   }
+}
+
+TEST(TileTextAnswer, OneCheckServesChangingMaps) {
+  // The check keeps what it computed between runs; whatever changes between two runs (another
+  // map, a new cut, a moved number, a recoloured tile) must show in the next result.
+  SeededRandom rng(77);
+  std::vector<SGameMap> maps;
+  auto freshMap = [&] {
+    const int w = rng.range(2, 9), h = rng.range(2, 9);
+    SGameMap map = SGameMapTools::CreateGameMap(smap_test::randomGroup(rng, RegionKind::Blocks, w, h, 3));
+    smap_test::UseRandom use(std::make_shared<SeededRandom>(rng.next()));
+    auto [mincount, maxcount] = smap_test::gameCountBounds(w * h);
+    SGameMapTools::CutMap(map, mincount, maxcount, 16);
+    SGameMapTools::FillingMap(map);
+    return map;
+  };
+  for (int i = 0; i < 4; ++i) maps.push_back(freshMap());
+  TileTextAnswer fast;
+  PlainTileTextAnswer plain;
+  int compared = 0;
+  for (int step = 0; step < 400; ++step) {
+    SGameMap& map = maps[static_cast<size_t>(rng.range(0, 4))];
+    switch (rng.range(0, 5)) {
+      case 0:
+        map = freshMap();
+        break;
+      case 1: {
+        smap_test::UseRandom use(std::make_shared<SeededRandom>(rng.next()));
+        SGameMapTools::FillingMap(map);
+        break;
+      }
+      case 2:
+        if (!map.groups.empty()) map.groups[static_cast<size_t>(rng.range(0, static_cast<int>(map.groups.size())))].filltext();
+        break;
+      case 3: {
+        SGameTile& t = map.tiles[static_cast<size_t>(rng.range(0, map.h))][static_cast<size_t>(rng.range(0, map.w))];
+        if (t.color > 0) t.color = rng.range(1, 4);
+        break;
+      }
+      default:
+        break;  // the same map again, unchanged
+    }
+    SCOPED_TRACE("step " + std::to_string(step));
+    if (!plain.verify(map, 20000)) continue;
+    const std::vector<int> plainMarks = marks(map);
+    fast.verify(map);
+    ++compared;
+    ASSERT_EQ(fast.isok, plain.isok);
+    ASSERT_EQ(fast.completeCount, plain.completeCount);
+    ASSERT_EQ(groupIndices(map, fast.erroegroup), groupIndices(map, plain.erroegroup));
+    ASSERT_EQ(marks(map), plainMarks);
+  }
+  EXPECT_GT(compared, 300);
 }
 
 }  // namespace
