@@ -52,16 +52,22 @@ bool allOfColour(const SGameMap& map, const TileText& c, int colour) {
 }  // namespace
 
 bool TileCoverSearch::wellFormed(const SGameMap& map) {
-  std::vector<const SGameTile*> numberTiles;
+  const size_t cells = map.w > 0 && map.h > 0 ? static_cast<size_t>(map.w) * map.h : 0;
+  if (numberStamps_.size() < cells) numberStamps_.assign(cells, 0);
+  if (++stampRun_ == 0) {  // wrapped: clear once
+    std::fill(numberStamps_.begin(), numberStamps_.end(), 0);
+    stampRun_ = 1;
+  }
   for (const SGameTileGroup& g : map.groups) {
     if (g.id < 1) return false;
     if (g.tiles.empty()) continue;
     const SGameTile* t = g.getIndexGameTile();
-    if (t == nullptr || t->text <= 0) return false;
-    numberTiles.push_back(t);
+    if (t == nullptr || t->text <= 0 || t->x < 0 || t->y < 0 || t->x >= map.w || t->y >= map.h) return false;
+    std::uint32_t& stamp = numberStamps_[static_cast<size_t>(t->y) * map.w + t->x];
+    if (stamp == stampRun_) return false;  // shared with an earlier rectangle
+    stamp = stampRun_;
   }
-  std::sort(numberTiles.begin(), numberTiles.end());
-  return std::adjacent_find(numberTiles.begin(), numberTiles.end()) == numberTiles.end();
+  return true;
 }
 
 void TileCoverSearch::run(const SGameMap& map) {
@@ -105,6 +111,7 @@ void TileCoverSearch::prepare(const SGameMap& map) {
     colourRows_.clear();
     prepareRows(map);
     for (int k = 0; k < n_; ++k) addCandidates(map, k);
+    takeSnapshot(map);
   } else if (!changedTiles_.empty() || std::find(movedNumber_.begin(), movedNumber_.end(), 1) != movedNumber_.end()) {
     prepareRows(map);
     for (int k = 0; k < n_; ++k) {
@@ -114,7 +121,6 @@ void TileCoverSearch::prepare(const SGameMap& map) {
       }
     }
   }
-  takeSnapshot(map);
 
   coverable_.assign(words_, 0);
   long long areas = 0;
@@ -149,15 +155,19 @@ bool TileCoverSearch::reusable(const SGameMap& map) {
   for (const auto& row : map.tiles) {
     for (const SGameTile& t : row) {
       if (t.color != snapColour_[i]) return false;
-      if (t.text != snapText_[i]) changedTiles_.push_back({t.x, t.y});
+      if (t.text != snapText_[i]) {
+        changedTiles_.push_back({t.x, t.y});
+        snapText_[i] = t.text;
+      }
       ++i;
     }
   }
   for (size_t k = 0; k < map.groups.size(); ++k) {
     const GroupShape now = shapeOf(map.groups[k]);
-    const GroupShape& then = snapGroups_[k];
+    const GroupShape then = snapGroups_[k];
     if (now.size != then.size || now.fx != then.fx || now.fy != then.fy) return false;
     movedNumber_[k] = now.nx != then.nx || now.ny != then.ny;
+    snapGroups_[k] = now;
   }
   return true;
 }
@@ -209,6 +219,7 @@ template <int W>
 void TileCoverSearch::findNeighbours(bool all) {
   const int words = W > 0 ? W : words_;
   const size_t rowWords = (static_cast<size_t>(n_) + 63) / 64;
+  rowWords_ = rowWords;
   if (all) overlaps_.assign(static_cast<size_t>(n_) * rowWords, 0);
   auto overlap = [&](int k, int j) {
     const Box& a = reachBoxes_[k];
@@ -216,33 +227,26 @@ void TileCoverSearch::findNeighbours(bool all) {
     if (b.x0 >= a.x1 || b.x1 <= a.x0 || b.y0 >= a.y1 || b.y1 <= a.y0) return false;
     return !disjoint<W>(&groupReach_[static_cast<size_t>(k) * words], &groupReach_[static_cast<size_t>(j) * words], words);
   };
-  auto set = [&](int k, int j, bool on) {
-    std::uint64_t& word = overlaps_[static_cast<size_t>(k) * rowWords + static_cast<size_t>(j) / 64];
-    const std::uint64_t bit = std::uint64_t{1} << (j % 64);
-    word = on ? (word | bit) : (word & ~bit);
+  auto bit = [&](int k, int j) -> std::uint64_t& {
+    return overlaps_[static_cast<size_t>(k) * rowWords + static_cast<size_t>(j) / 64];
   };
   for (int k = 0; k < n_; ++k) {
     if (!all && !recomputed_[k]) continue;
-    for (int j = 0; j < n_; ++j) {
-      if (j == k || (all && j < k)) continue;
-      const bool on = overlap(k, j);
-      set(k, j, on);
-      set(j, k, on);
-    }
-  }
-  neighbours_.clear();
-  neighbourBegin_.assign(1, 0);
-  for (int k = 0; k < n_; ++k) {
-    const std::uint64_t* row = &overlaps_[static_cast<size_t>(k) * rowWords];
-    for (size_t w = static_cast<size_t>(k + 1) / 64; w < rowWords; ++w) {
-      std::uint64_t bits = row[w];
-      while (bits != 0) {
-        const int j = static_cast<int>(w * 64) + std::countr_zero(bits);
-        bits &= bits - 1;
-        if (j > k) neighbours_.push_back(j);
+    if (!all) {  // forget k's old overlaps, both ways
+      std::uint64_t* row = &overlaps_[static_cast<size_t>(k) * rowWords];
+      for (size_t w = 0; w < rowWords; ++w) {
+        for (std::uint64_t bits = row[w]; bits != 0; bits &= bits - 1) {
+          const int j = static_cast<int>(w * 64) + std::countr_zero(bits);
+          bit(j, k) &= ~(std::uint64_t{1} << (k % 64));
+        }
+        row[w] = 0;
       }
     }
-    neighbourBegin_.push_back(neighbours_.size());
+    for (int j = all ? k + 1 : 0; j < n_; ++j) {
+      if (j == k || !overlap(k, j)) continue;
+      bit(k, j) |= std::uint64_t{1} << (j % 64);
+      bit(j, k) |= std::uint64_t{1} << (k % 64);
+    }
   }
 }
 
@@ -425,8 +429,8 @@ bool TileCoverSearch::pushChild(int k, int candidate, const std::uint64_t* cover
     return false;
   };
   // Only rectangles whose candidates can overlap the placed rectangle's can lose any.
-  for (size_t at = neighbourBegin_[k - 1]; at < neighbourBegin_[k]; ++at) {
-    const int j = neighbours_[at];
+  LaterNeighbours filtered(*this, k - 1);
+  for (int j; filtered.next(j);) {
     std::uint64_t* reach = &liveReach_[static_cast<size_t>(j) * words];
     if (disjoint<W>(reach, m, words)) continue;  // no live candidate of j overlaps the placement
     const auto [b, e] = live_[j];
@@ -459,8 +463,8 @@ bool TileCoverSearch::pushChild(int k, int candidate, const std::uint64_t* cover
       placedLeft = placedLeft || placedOrphans[w] != 0;
       lostLeft = lostLeft || lostOrphans[w] != 0;
     }
-    for (size_t at = neighbourBegin_[k - 1]; at < neighbourBegin_[k] && (placedLeft || lostLeft); ++at) {
-      const int j = neighbours_[at];
+    LaterNeighbours near(*this, k - 1);
+    for (int j; (placedLeft || lostLeft) && near.next(j);) {
       if (placedLeft) placedLeft = clearReached<W>(placedOrphans, j, words);
       if (lostLeft) lostLeft = clearReached<W>(lostOrphans, j, words);
     }

@@ -19,6 +19,7 @@
 // `usetext` marks are all 0. It only reads the map. One object can run any number of
 // searches and keeps its buffers between them; when only numbers moved since its last run
 // (the generator's number moves), it recomputes only the candidates near them.
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -30,7 +31,7 @@ namespace smap {
 
 class TileCoverSearch {
  public:
-  static bool wellFormed(const SGameMap& map);
+  bool wellFormed(const SGameMap& map);
 
   // Afterwards: `stopped` says whether a wrong tiling was met; `completeCount` is the number
   // of correct complete tilings met before (all of them when not stopped), modulo 2^64.
@@ -113,9 +114,34 @@ class TileCoverSearch {
   std::vector<std::uint64_t> coverable_;   // union of all candidates
   // Per rectangle, the later rectangles whose candidates overlap some of its own: the only
   // ones whose live lists placing it can shorten.
-  std::vector<int> neighbours_;
-  std::vector<size_t> neighbourBegin_;
   std::vector<std::uint64_t> overlaps_;  // n x n bits: rectangles whose reaches share a tile
+  size_t rowWords_ = 1;                  // words per row of overlaps_
+  // The rectangles after `k` whose reaches share a tile with k's: the only ones whose live
+  // lists placing k can shorten.
+  class LaterNeighbours {
+   public:
+    LaterNeighbours(const TileCoverSearch& s, int k)
+        : row_(&s.overlaps_[static_cast<size_t>(k) * s.rowWords_]), words_(s.rowWords_),
+          word_(static_cast<size_t>(k + 1) / 64) {
+      bits_ = word_ < words_ ? row_[word_] & (~std::uint64_t{0} << ((k + 1) % 64)) : 0;
+    }
+    bool next(int& j) {
+      while (bits_ == 0) {
+        if (++word_ >= words_) return false;
+        bits_ = row_[word_];
+      }
+      j = static_cast<int>(word_ * 64) + std::countr_zero(bits_);
+      bits_ &= bits_ - 1;
+      return true;
+    }
+
+   private:
+    const std::uint64_t* row_;
+    size_t words_, word_;
+    std::uint64_t bits_ = 0;
+  };
+  std::vector<std::uint32_t> numberStamps_;  // per tile: run in which a number was met there
+  std::uint32_t stampRun_ = 0;
   std::vector<char> recomputed_;         // per rectangle: candidates computed in this run
   struct Box {
     int x0, y0, x1, y1;  // right and top exclusive; empty when x0 > x1

@@ -24,7 +24,7 @@ void TileTextAnswer::verify(SGameMap& map) {
     g.tileTexts.clear();
     g.useTileText.reset();
   }
-  if (!TileCoverSearch::wellFormed(map)) {
+  if (!search_->wellFormed(map)) {
     run = false;
     isok = false;
     return;

@@ -2,7 +2,9 @@
 // fixed, seeded set on its own and reports the median and the maximum per region, in
 // milliseconds, besides Google Benchmark's total per iteration:
 //  - FillCheck/<fast|plain>/<case>: one check of a freshly numbered puzzle, the library's
-//    check and the plain enumeration on the same puzzles;
+//    check and the plain enumeration on the same puzzles; the plain run also counts the
+//    puzzles on which the two disagree ("mismatches", always 0). The plain single-colour
+//    cases take minutes; --benchmark_filter=fast leaves them out;
 //  - CreateArchiveGameMap/<case>: one region's whole generation with the game's constant
 //    level parameters (6 tiles per rectangle, areas below 16, 5 to 15 rectangles, 3 retries);
 //  - CreateArchiveMap/<size>: a generated picture to its region map with the game's cut.
@@ -170,28 +172,44 @@ std::vector<smap::SGameMap> numberedPuzzles(const std::string& name, int limit) 
   return maps;
 }
 
+std::vector<int> indices(const smap::SGameMap& map, const std::vector<smap::SGameTileGroup*>& groups) {
+  std::vector<int> out;
+  for (const smap::SGameTileGroup* g : groups) out.push_back(static_cast<int>(g - map.groups.data()));
+  return out;
+}
+
 template <bool kFast>
 void BM_FillCheck(benchmark::State& state, const std::string& name, int limit) {
   std::vector<smap::SGameMap> maps = numberedPuzzles(name, limit);
   std::vector<double> times;
   std::uint64_t tilings = 0;
+  int mismatches = 0;
   for (auto _ : state) {
     times.clear();
+    mismatches = 0;
     for (smap::SGameMap& map : maps) {
       const auto start = Clock::now();
       if constexpr (kFast) {
         smap::TileTextAnswer answer;
         answer.verify(map);
         tilings += static_cast<std::uint32_t>(answer.completeCount);
+        times.push_back(msSince(start));
       } else {
         smap_test::PlainTileTextAnswer answer;
         answer.verify(map);
+        times.push_back(msSince(start));
         tilings += static_cast<std::uint32_t>(answer.completeCount);
+        const std::vector<int> wrong = indices(map, answer.erroegroup);
+        const bool isok = answer.isok;
+        const int count = answer.completeCount;
+        smap::TileTextAnswer fast;
+        fast.verify(map);
+        mismatches += fast.isok != isok || fast.completeCount != count || indices(map, fast.erroegroup) != wrong;
       }
-      times.push_back(msSince(start));
     }
   }
   benchmark::DoNotOptimize(tilings);
+  if (!kFast) state.counters["mismatches"] = mismatches;
   report(state, times);
 }
 
