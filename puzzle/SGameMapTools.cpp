@@ -94,26 +94,24 @@ class MapCutter {
   }
 
   static bool adjoinGroupLeftright(SGameTileGroup& g, SGameTile* t) {
-    if (g.tiles.back()->right == t) {
-      g.tiles.push_back(t);
-    } else if (g.tiles.front()->left == t) {
-      g.tiles.insert(g.tiles.begin(), t);
-    } else {
-      return false;
-    }
-    g.w += 1;
-    return true;
+    return adjoin(g, t, &SGameTile::right, &SGameTile::left, &SGameTileGroup::w);
   }
 
   static bool adjoinGroupTopbotton(SGameTileGroup& g, SGameTile* t) {
-    if (g.tiles.back()->top == t) {
+    return adjoin(g, t, &SGameTile::top, &SGameTile::bottom, &SGameTileGroup::h);
+  }
+
+  // Lengthens a strip by t when t lies past its last tile (`after`) or before its first.
+  static bool adjoin(SGameTileGroup& g, SGameTile* t, SGameTile* SGameTile::*after,
+                     SGameTile* SGameTile::*before, int SGameTileGroup::*length) {
+    if (g.tiles.back()->*after == t) {
       g.tiles.push_back(t);
-    } else if (g.tiles.front()->bottom == t) {
+    } else if (g.tiles.front()->*before == t) {
       g.tiles.insert(g.tiles.begin(), t);
     } else {
       return false;
     }
-    g.h += 1;
+    g.*length += 1;
     return true;
   }
 

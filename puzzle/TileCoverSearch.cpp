@@ -2,9 +2,9 @@
 #include "puzzle/TileCoverSearch.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <bit>
 #include <climits>
+#include <cstdlib>
 
 #include "puzzle/TileCut.h"
 

@@ -87,9 +87,6 @@ class TileCoverSearch {
   template <int W>
   void findNeighbours(bool all);
   void recordStop();
-  const std::uint64_t* mask(int candidate) const {
-    return &masks_[static_cast<size_t>(candidate) * words_];
-  }
 
   int n_ = 0;
   int words_ = 1;
@@ -112,8 +109,6 @@ class TileCoverSearch {
   std::vector<char> movedNumber_;
   std::vector<std::uint64_t> groupReach_;  // per rectangle: union of its candidates
   std::vector<std::uint64_t> coverable_;   // union of all candidates
-  // Per rectangle, the later rectangles whose candidates overlap some of its own: the only
-  // ones whose live lists placing it can shorten.
   std::vector<std::uint64_t> overlaps_;  // n x n bits: rectangles whose reaches share a tile
   size_t rowWords_ = 1;                  // words per row of overlaps_
   // The rectangles after `k` whose reaches share a tile with k's: the only ones whose live

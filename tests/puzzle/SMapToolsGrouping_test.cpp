@@ -13,14 +13,14 @@
 namespace smap {
 namespace {
 
-struct CellSpec {
+struct CellRect {
   int x, y, w, h, count;
 };
 
-SMap mapOfCells(const std::vector<CellSpec>& specs) {
+SMap mapOfCells(const std::vector<CellRect>& rects) {
   SMap map;
   int id = 1;
-  for (const CellSpec& s : specs) {
+  for (const CellRect& s : rects) {
     auto c = std::make_unique<SCell>(s.x, s.y, id++);
     c->w = s.w;
     c->h = s.h;
@@ -82,7 +82,7 @@ TEST(SMapToolsGrouping, MincountOneMakesEveryColouredCellAGroup) {
 TEST(SMapToolsGrouping, CandidateRules) {
   struct Case {
     const char* name;
-    std::vector<CellSpec> cells;
+    std::vector<CellRect> cells;
     int maxw, maxh, mincount;
     std::vector<std::vector<int>> groups;
     int merges;

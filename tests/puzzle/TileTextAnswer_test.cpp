@@ -34,6 +34,15 @@ std::vector<int> marks(const SGameMap& map) {
   return out;
 }
 
+// The results a caller can see: verdict, count, wrong rectangles and marks.
+void expectSameResult(const SGameMap& map, const TileTextAnswer& fast, const PlainTileTextAnswer& plain,
+                      const std::vector<int>& plainMarks) {
+  EXPECT_EQ(fast.isok, plain.isok);
+  EXPECT_EQ(fast.completeCount, plain.completeCount);
+  EXPECT_EQ(groupIndices(map, fast.erroegroup), groupIndices(map, plain.erroegroup));
+  EXPECT_EQ(marks(map), plainMarks);
+}
+
 TEST(TileTextAnswer, TwoByTwoTwoColourExamples) {
   struct Case {
     const char* name;
@@ -156,10 +165,7 @@ int compareOnRegion(const SArchiveMapGroup& group, std::uint64_t seed, std::uint
     for (const SGameTileGroup& g : map.groups) plainUntried.push_back(g.tileTexts);
     fast.verify(map);
     ++compared;
-    EXPECT_EQ(fast.isok, plain.isok);
-    EXPECT_EQ(fast.completeCount, plain.completeCount);
-    EXPECT_EQ(groupIndices(map, fast.erroegroup), groupIndices(map, plain.erroegroup));
-    EXPECT_EQ(marks(map), plainMarks);
+    expectSameResult(map, fast, plain, plainMarks);
     if (!fast.isok) {
       EXPECT_EQ(fast.uselist, plain.uselist);
       for (size_t k = 0; k < map.groups.size(); ++k) {
@@ -254,10 +260,8 @@ TEST(TileTextAnswer, OneCheckServesChangingMaps) {
     const std::vector<int> plainMarks = marks(map);
     fast.verify(map);
     ++compared;
-    ASSERT_EQ(fast.isok, plain.isok);
-    ASSERT_EQ(fast.completeCount, plain.completeCount);
-    ASSERT_EQ(groupIndices(map, fast.erroegroup), groupIndices(map, plain.erroegroup));
-    ASSERT_EQ(marks(map), plainMarks);
+    expectSameResult(map, fast, plain, plainMarks);
+    ASSERT_FALSE(HasFailure());
   }
   EXPECT_GT(compared, 300);
 }
