@@ -231,5 +231,31 @@ TEST(SMapTools, SeededCutsPartitionThePicture) {
   EXPECT_GT(rejections, 0);
 }
 
+TEST(SMapTools, CutsBelowTheCellLimitsStayInsideAndApart) {
+  // Lengths of 0 or 1, or a maximum below the minimum: some corners find no neighbour to
+  // take them (those tiles stay outside every cell), but no cell leaves the picture or
+  // covers another.
+  SeededRandom rng(41);
+  for (int i = 0; i < 200; ++i) {
+    const int w = rng.range(1, 21), h = rng.range(1, 21);
+    const int mincell = rng.range(-1, 3), maxcell = rng.range(-1, 5);
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h) + " cells " + std::to_string(mincell) + ".." +
+                 std::to_string(maxcell));
+    SMap map = blankMap(w, h);
+    UseRandom use(std::make_shared<SeededRandom>(rng.next()));
+    SMapTools::cutcell(map, mincell, maxcell);
+    std::vector<int> owner(static_cast<size_t>(w) * h, 0);
+    for (const auto& c : map.cells) {
+      ASSERT_TRUE(c->x >= 0 && c->y >= 0 && c->x + c->w <= w && c->y + c->h <= h);
+      for (int y = c->y; y < c->y + c->h; ++y) {
+        for (int x = c->x; x < c->x + c->w; ++x) {
+          ASSERT_EQ(owner[static_cast<size_t>(y) * w + x], 0) << "overlap at " << x << ", " << y;
+          owner[static_cast<size_t>(y) * w + x] = c->id;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace smap
