@@ -33,7 +33,7 @@ class TileCoverMemo {
 
   void insert(const std::uint64_t* key, std::uint64_t value) {
     if ((size_ + 1) * 2 > capacity_) {
-      if (capacity_ >= kMaxSlots) {
+      if (capacity_ >= maxSlots()) {
         nextRun();
       } else {
         grow();
@@ -44,7 +44,15 @@ class TileCoverMemo {
 
  private:
   static constexpr size_t kMinSlots = 64;
-  static constexpr size_t kMaxSlots = size_t{1} << 20;
+  static constexpr size_t kMaxBytes = size_t{64} << 20;
+
+  // The table stays below kMaxBytes whatever the key width.
+  size_t maxSlots() const {
+    const size_t perSlot = words_ * sizeof(std::uint64_t) + sizeof(std::uint64_t) + sizeof(std::uint32_t);
+    size_t slots = kMinSlots;
+    while (slots * 2 * perSlot <= kMaxBytes) slots *= 2;
+    return slots;
+  }
 
   size_t hash(const std::uint64_t* key) const {
     std::uint64_t h = 0x243F6A8885A308D3ull;
