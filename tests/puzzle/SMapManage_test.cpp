@@ -47,7 +47,8 @@ void expectMapInvariants(const SPicture& picture, const SArchiveMap& am) {
   int coloured = 0;
   for (int y = 0; y < picture.height(); ++y) {
     for (int x = 0; x < picture.width(); ++x) {
-      if (!(pixels[static_cast<size_t>(y) * picture.width() + x].a < 0.5f)) {
+      const size_t i = static_cast<size_t>(y) * picture.width() + x;
+      if (i < pixels.size() && !(pixels[i].a < 0.5f)) {  // a missing pixel is transparent
         ++coloured;
         EXPECT_TRUE(seen.count({x, y})) << "pixel " << x << ", " << y << " in no group";
       }
@@ -89,7 +90,9 @@ void expectPuzzleInvariants(const SArchiveMapGroup& group, const SArchiveGameMap
     inPuzzle.insert({t.x, t.y});
     byRect[t.tips].push_back(t);
     n = std::max(n, t.tips);
-    if (i > 0) EXPECT_TRUE(t.y > gm.tiles[i - 1].y || (t.y == gm.tiles[i - 1].y && t.x > gm.tiles[i - 1].x));
+    if (i > 0) {
+      EXPECT_TRUE(t.y > gm.tiles[i - 1].y || (t.y == gm.tiles[i - 1].y && t.x > gm.tiles[i - 1].x));
+    }
   }
   EXPECT_EQ(inGroup, inPuzzle);
   EXPECT_EQ(static_cast<int>(byRect.size()), n);
@@ -199,6 +202,7 @@ TEST(SMapManage, OddPicturesGiveEmptyOrValidMaps) {
     const char* name;
     SPixelPicture picture;
     bool empty;
+    bool allGrouped;  // every coloured pixel in a group: not below 2 pixels in a side
   };
   SeededRandom rng(8);
   auto filled = [&](int w, int h) {
@@ -210,14 +214,14 @@ TEST(SMapManage, OddPicturesGiveEmptyOrValidMaps) {
   };
   SPixelPicture transparent(20, 20);
   const Case cases[] = {
-      {"0 x 0", SPixelPicture(0, 0), true},
-      {"1 x 1", filled(1, 1), true},
-      {"1 x 30", filled(1, 30), true},
-      {"30 x 1", filled(30, 1), true},
-      {"negative size", SPixelPicture(-4, 7, {}), true},
-      {"all transparent", transparent, true},
-      {"2 x 2", filled(2, 2), false},
-      {"a short pixel array", SPixelPicture(12, 12, std::vector<SColor>(50, smap_test::opaque(0.3f, 0.3f, 0.3f))), false},
+      {"0 x 0", SPixelPicture(0, 0), true, true},
+      {"1 x 1", filled(1, 1), true, false},
+      {"1 x 30", filled(1, 30), true, false},
+      {"30 x 1", filled(30, 1), true, false},
+      {"negative size", SPixelPicture(-4, 7, {}), true, true},
+      {"all transparent", transparent, true, true},
+      {"2 x 2", filled(2, 2), false, true},
+      {"a short pixel array", SPixelPicture(12, 12, std::vector<SColor>(50, smap_test::opaque(0.3f, 0.3f, 0.3f))), false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -225,11 +229,7 @@ TEST(SMapManage, OddPicturesGiveEmptyOrValidMaps) {
     UseRandom use(std::make_shared<SeededRandom>(1));
     const SArchiveMap am = gameCut(c.picture);
     EXPECT_EQ(am.groups.empty(), c.empty);
-    if (c.picture.width() > 0 && c.picture.getPixels().size() >= static_cast<size_t>(c.picture.width() * c.picture.height())) {
-      if (c.name != std::string("1 x 1") && c.name != std::string("1 x 30") && c.name != std::string("30 x 1")) {
-        expectMapInvariants(c.picture, am);
-      }
-    }
+    if (c.allGrouped) expectMapInvariants(c.picture, am);
     EXPECT_EQ(SMapManage::CreateArchiveMapData(am).allcount == 0, c.empty);
     EXPECT_FALSE(log.lines.empty());  // the merge count, at least
   }
