@@ -12,6 +12,7 @@
 #include "framework/FView.h"
 #include "framework/RoutineManage.h"
 #include "game/data/GData.h"
+#include "game/data/PuzzleEngineLink.h"
 #include "game/screens/Ctrl_Loading.h"
 #include "game/screens/ViewRegister.h"
 
@@ -27,6 +28,9 @@ void HotFix::reset() { state() = State{engine::Time::time(), false}; }
 void HotFix::start(engine::Node* sceneRoot, engine::Node* uiRoot) {
   state();
   FW::FC::log("开始游戏HotFix");
+  // Before any view can ask for a puzzle: its draws come from the shared generator and its
+  // lines reach the debug log.
+  PuzzleEngineLink::install();
   initgamescene(sceneRoot);
   initgameui(uiRoot);
   ViewRegister::register_();

@@ -1,6 +1,7 @@
 #pragma once
 // HotFix: the static game entry. start() runs the rest of start-up once the asset package is
-// open (scene root, UI fit, camera and board sizes, view registration, the loading view);
+// open (the puzzle engine's link to the shared generator and the debug log, scene root, UI fit,
+// camera and board sizes, view registration, the loading view);
 // Update and FixedUpdate are the per-frame and fixed-step dispatch that GameMain forwards from
 // the very first frame on; changeScreen re-fits the layers and open views after a resize.
 //

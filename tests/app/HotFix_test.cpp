@@ -8,10 +8,13 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/util/Random.h"
 #include "framework/FScene.h"
 #include "framework/RoutineManage.h"
 #include "game/data/GData.h"
 #include "game/screens/Ctrl_Loading.h"
+#include "puzzle/SLog.h"
+#include "puzzle/SRandom.h"
 
 namespace {
 
@@ -34,6 +37,8 @@ class HotFixTest : public apptest::ScreensFixture {
     sceneRoot = driver.scene().createNode("SceneRoot");
   }
   void TearDown() override {
+    smap::SRandom::setSource(nullptr);
+    smap::SLog::setSink(nullptr);
     FW::FScene::reset();
     HotFix::reset();
     ScreensFixture::TearDown();
@@ -58,6 +63,26 @@ TEST_F(HotFixTest, StartFitsTheUiTheCameraAndTheBoardAndOpensTheLoadingView) {
   EXPECT_EQ(GData::sceneh, 10);
   EXPECT_TRUE(HotFix::isformat());
   EXPECT_TRUE(FW::FView::getView<hotfix::Ctrl_Loading>()->isOpen());
+}
+
+TEST_F(HotFixTest, StartLinksThePuzzleEngineToTheSharedGeneratorAndTheDebugLog) {
+  HotFix::start(sceneRoot, uiRoot);
+
+  // Seeding the shared generator fixes the puzzle engine's draws: the same seed gives the
+  // same sequence whether it is read through the engine or through the puzzle engine.
+  engine::Random::seed(2024);
+  std::vector<int> shared;
+  for (int i = 0; i < 8; ++i) shared.push_back(engine::Random::range(0, 1000));
+  const float sharedFloat = engine::Random::range(0.0f, 1.0f);
+  engine::Random::seed(2024);
+  std::vector<int> puzzle;
+  for (int i = 0; i < 8; ++i) puzzle.push_back(smap::SRandom::range(0, 1000));
+  EXPECT_EQ(puzzle, shared);
+  EXPECT_EQ(smap::SRandom::range(0.0f, 1.0f), sharedFloat);
+
+  engine::LogCapture log;
+  smap::SLog::write("合并数量：3");
+  EXPECT_EQ(log.texts(), std::vector<std::string>{"合并数量：3"});
 }
 
 TEST_F(HotFixTest, MissingRootsAreLoggedAndLeaveTheDefaults) {
