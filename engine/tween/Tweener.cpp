@@ -18,7 +18,8 @@ float Tweener::playLoop(float dt, bool& loopDone) {
     loopDone = true;
     return dt;
   }
-  const float remaining = duration_ - elapsed_;
+  // A negative duration plays as zero: it must not hand on more time than it was given.
+  const float remaining = duration_ > elapsed_ ? duration_ - elapsed_ : 0;
   if (duration_ <= 0 || dt >= remaining - kEndSlack) {
     elapsed_ = duration_ > 0 ? duration_ : 0;
     write(1);

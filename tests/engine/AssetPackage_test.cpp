@@ -71,6 +71,7 @@ TEST(AssetPackage, DamagedOrUnsafeInputGivesNullAndOneLine) {
   dir.write("templates/Half.json", R"({"name": "Half", "children": [)");
   dir.picture("sheets/numbers.png", 8, 8);
   dir.write("sheets/numbers.json", R"({"frames": []})");
+  dir.write("clips/hiss.wav", "RIFF but no sound in it");
   AssetPackage package("DefaultPackage", dir.root);
   struct Case {
     const char* what;
@@ -81,6 +82,7 @@ TEST(AssetPackage, DamagedOrUnsafeInputGivesNullAndOneLine) {
       {"picture", [&] { return !!package.loadSprite("broken"); }, "broken.png"},
       {"template", [&] { return !!package.loadTemplate("Half"); }, "template \"Half\": not valid JSON"},
       {"sheet", [&] { return !!package.loadSheet("numbers"); }, "needs a \"sprites\" list"},
+      {"clip", [&] { return !!package.loadClip("hiss"); }, "hiss.wav could not be read"},
       {"name", [&] { return !!package.loadText("../../etc/passwd"); }, "is not a valid text name"},
   };
   for (const Case& c : cases) {

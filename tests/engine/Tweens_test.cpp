@@ -175,6 +175,20 @@ TEST(Tweens, ZeroDurations) {
   EXPECT_EQ(n->localScale(), Vec3(2, 2, 2));
   EXPECT_TRUE(done);
 
+  // A zero or negative duration in a sequence costs no time and hands on exactly what it got.
+  for (float instant : {0.0f, -1.0f}) {
+    SCOPED_TRACE(testing::Message() << "duration " << instant);
+    Node* m = d.scene().createNode("m");
+    Sequence& jump = d.tweens().sequence();
+    jump.append(d.tweens().scale(*m, {3, 3, 3}, instant))
+        .append(d.tweens().scale(*m, {1, 1, 1}, 1).setEase(Ease::Linear));
+    TweenHandle handle(jump);
+    d.step(0.5f);
+    expectNear(m->localScale(), Vec3(2, 2, 2));
+    d.step(0.5f);
+    EXPECT_FALSE(handle.isActive());
+  }
+
   LogCapture log;
   int calls = 0;
   Sequence& s = d.tweens().sequence();
