@@ -26,6 +26,10 @@ struct GArchiveConfig {
 template <>
 struct RecordTraits<GArchiveConfig> {
   static constexpr std::string_view className = "hotfix.GArchiveConfig";
+  // A first completion appends the level's name to lvidlist and makes that same
+  // string lastlevel, so the file holds it once: in place as lastlevel, by
+  // reference from the list.
+  static constexpr std::string_view sharedStrings[] = {"lastlevel", "lvidlist"};
   template <class V, class R>
   static void describe(V& v, R& r) {
     v("sound1", r.sound1);

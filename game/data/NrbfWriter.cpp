@@ -122,8 +122,8 @@ void NrbfWriter::beginRecordArray(std::int32_t id, std::int32_t length, std::str
   i32(libraryId_);
 }
 
-void NrbfWriter::writeString(const std::string& value) {
-  Lookup found = lookup("string " + value);
+void NrbfWriter::writeString(const std::string& value, const std::string& scope) {
+  Lookup found = lookup(scope + value);
   if (!found.isNew) {
     writeMemberReference(found.id);
     return;

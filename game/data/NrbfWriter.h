@@ -6,10 +6,13 @@
 // Object ids follow the standard writer's numbering, so our files match its
 // files byte for byte: one counter hands out ids; every lookup of an object
 // (new or already numbered) advances it, except a lookup of the very object
-// looked up just before. Identity: a string is one object per distinct text
-// within a file (written in place the first time, referenced after); every
-// record and list is its own object; all never-added lists of one element type
-// share one empty storage array.
+// looked up just before. Identity: every record and list is its own object;
+// every string field and every list of strings holds its own string objects,
+// so equal texts in two fields are written twice, as the game's two separate
+// strings are; only members that a record class declares as sharing strings
+// (RecordTraits::sharedStrings) hold one string object per distinct text,
+// written in place the first time and referenced after. All never-added lists
+// of one element type share one empty storage array.
 //
 // The writer never fails: every value of the record types has a stored form.
 // It does not touch files (the record store does).
@@ -51,6 +54,7 @@ class NrbfWriter {
     std::int32_t capacity;
     std::int32_t version;
     const void* identity;
+    std::string stringScope;  // which string objects its elements are (lists of string)
   };
 
   // ---- the object graph (templates) ----
@@ -58,23 +62,41 @@ class NrbfWriter {
   template <RecordClass R>
   void writeRecord(const R& record, std::int32_t id) {
     beginClass(nrbf::recordSchema<R>(), id);
-    MemberWriter members{*this};
+    MemberWriter<R> members{*this, record};
     RecordTraits<R>::describe(members, record);
   }
 
+  template <RecordClass R>
   struct MemberWriter {
     NrbfWriter& writer;
+    const R& record;
     template <class T>
-    void operator()(std::string_view, const T& field) {
-      writer.writeMember(field);
+    void operator()(std::string_view name, const T& field) {
+      if constexpr (std::same_as<T, std::string> || nrbf::ListField<T>) {
+        writer.writeMember(field, stringScope(record, name, &field));
+      } else {
+        writer.writeMember(field);
+      }
     }
   };
+
+  // The string objects of one member: the record's shared ones when the class
+  // declares the member as sharing, else the member's own.
+  template <RecordClass R>
+  static std::string stringScope(const R& record, std::string_view member, const void* field) {
+    if constexpr (requires { RecordTraits<R>::sharedStrings; }) {
+      for (std::string_view shared : RecordTraits<R>::sharedStrings) {
+        if (shared == member) return objectKey("shared strings", &record);
+      }
+    }
+    return objectKey("strings", field);
+  }
 
   void writeMember(bool value) { u8(value ? 1 : 0); }
   void writeMember(std::int32_t value) { i32(value); }
   void writeMember(std::uint32_t value) { u32(value); }
   void writeMember(float value) { f32(value); }
-  void writeMember(const std::string& value) { writeString(value); }
+  void writeMember(const std::string& value, const std::string& scope) { writeString(value, scope); }
 
   template <RecordClass R>
   void writeMember(const R& record) {
@@ -91,17 +113,17 @@ class NrbfWriter {
   }
 
   template <class E>
-  void writeMember(const RecordList<E>& list) {
-    writeListReference(ListView<E>{&list.items(), list.capacity(), list.version(), &list});
+  void writeMember(const RecordList<E>& list, const std::string& scope) {
+    writeListReference(ListView<E>{&list.items(), list.capacity(), list.version(), &list, scope});
   }
 
   // A plain vector stores the numbers a list would have after adding its
   // elements one by one to an empty list.
   template <class E>
-  void writeMember(const std::vector<E>& items) {
+  void writeMember(const std::vector<E>& items, const std::string& scope) {
     std::int32_t capacity = 0;
     while (static_cast<std::size_t>(capacity) < items.size()) capacity = RecordList<E>::grownCapacity(capacity);
-    writeListReference(ListView<E>{&items, capacity, static_cast<std::int32_t>(items.size()), &items});
+    writeListReference(ListView<E>{&items, capacity, static_cast<std::int32_t>(items.size()), &items, scope});
   }
 
   template <RecordClass R>
@@ -141,7 +163,7 @@ class NrbfWriter {
       for (std::int32_t i = 0; i < unused; ++i) i32(0);
     } else if constexpr (std::same_as<E, std::string>) {
       beginStringArray(id, list.capacity);
-      for (const std::string& value : items) writeString(value);
+      for (const std::string& value : items) writeString(value, list.stringScope);
       writeNullRun(unused);
     } else {
       beginRecordArray(id, list.capacity, RecordTraits<E>::className);
@@ -168,7 +190,8 @@ class NrbfWriter {
   void beginPrimitiveArray(std::int32_t id, std::int32_t length);
   void beginStringArray(std::int32_t id, std::int32_t length);
   void beginRecordArray(std::int32_t id, std::int32_t length, std::string_view elementClass);
-  void writeString(const std::string& value);
+  // `scope` names the string objects the value is one of (see stringScope).
+  void writeString(const std::string& value, const std::string& scope);
   void writeMemberReference(std::int32_t id);
   void writeNull();
   void writeNullRun(std::int32_t count);

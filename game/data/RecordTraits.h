@@ -10,6 +10,14 @@
 //     }
 //   };
 //
+// A class may also list `sharedStrings`, the members (string fields and lists of
+// string) whose equal texts are one string object in the game, as when a field
+// is set to the very string just added to a list:
+//
+//     static constexpr std::string_view sharedStrings[] = {"lastlevel", "lvidlist"};
+//
+// Every other string field and list keeps its own string objects (see NrbfWriter).
+//
 // The writer, the reader and the class schemas all come from that one list, so
 // a member is described once. Classes defined elsewhere (the puzzle records) are
 // described the same way from outside, without touching their definitions.

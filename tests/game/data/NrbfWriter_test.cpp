@@ -91,21 +91,57 @@ TEST(NrbfWriter, NeverAddedListsOfOneTypeShareOneEmptyArray) {
 }
 
 TEST(NrbfWriter, WritesARepeatedStringOnceAndReferencesItAfter) {
+  // A first completion makes lastlevel the very string it appends to lvidlist.
   GArchiveConfig config;
   config.lvidlist.add("lv3_1");
   config.lvidlist.add("lv3_2");
   config.lastlevel = "lv3_2";
-  config.color = "lv3_1";
   std::vector<std::uint8_t> bytes = NrbfWriter::write(config);
-  // color is string 3, lastlevel string 4; in the array (id 6) both are references,
-  // and each lookup of a known string still uses up an id.
-  EXPECT_TRUE(contains(bytes, {0x11, 6, 0, 0, 0, 4, 0, 0, 0, 0x09, 3, 0, 0, 0, 0x09, 4, 0, 0, 0, 0x0d, 2}))
+  // color is string 3, lastlevel string 4, the list 5 and its array 6: "lv3_1"
+  // is new there (7), "lv3_2" a reference to lastlevel.
+  EXPECT_TRUE(contains(bytes, {0x11, 6, 0, 0, 0, 4, 0, 0, 0, 0x06, 7, 0, 0, 0, 5, 'l', 'v', '3', '_', '1',  //
+                               0x09, 4, 0, 0, 0, 0x0d, 2}))
       << hexDump(bytes);
-  for (std::string name : {"lv3_1", "lv3_2"}) {
-    auto first = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
-    ASSERT_NE(first, bytes.end()) << name;
-    EXPECT_EQ(std::search(first + 1, bytes.end(), name.begin(), name.end()), bytes.end()) << name << " is written twice";
+}
+
+// Equal texts that the game holds as two strings are two string objects on disk,
+// as a standard writer stores them: each is written in place, none referenced.
+TEST(NrbfWriter, WritesEqualTextsOfSeparateFieldsAsSeparateStrings) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    std::string text;
+  };
+  // A level unlocked by an advert and later opened by completing the level before it.
+  Game_AD ad;
+  ad.adidlist.add("lv1_3");
+  ad.lvidlist.add("lv1_3");
+  // A background colour text that happens to equal a completed level's name.
+  GArchiveConfig config;
+  config.color = "lv1_1";
+  config.lvidlist.add("lv1_1");
+  config.lastlevel = "lv1_1";
+  for (const Case& c : {Case{"level in both advert lists", NrbfWriter::write(ad), "lv1_3"},
+                        Case{"colour equal to a level name", NrbfWriter::write(config), "lv1_1"}}) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::uint8_t> inPlace = {0x06};
+    std::vector<std::uint8_t> text = {static_cast<std::uint8_t>(c.text.size())};
+    text.insert(text.end(), c.text.begin(), c.text.end());
+    std::size_t written = 0;
+    for (auto at = c.bytes.begin(); (at = std::search(at, c.bytes.end(), text.begin(), text.end())) != c.bytes.end(); ++at) {
+      ++written;
+      ASSERT_GE(at - c.bytes.begin(), 5);
+      EXPECT_EQ(*(at - 5), 0x06) << "every copy is a string record of its own\n" << hexDump(c.bytes);
+    }
+    EXPECT_EQ(written, 2u) << hexDump(c.bytes);
   }
+  // The advert record in full after its two lists: arrays 5 and 6, strings 7 and 8.
+  std::vector<std::uint8_t> tail = {0x11, 5, 0, 0, 0, 4, 0, 0, 0, 0x06, 7, 0, 0, 0, 5, 'l', 'v', '1', '_', '3', 0x0d, 3,
+                                    0x11, 6, 0, 0, 0, 4, 0, 0, 0, 0x06, 8, 0, 0, 0, 5, 'l', 'v', '1', '_', '3', 0x0d, 3,
+                                    0x0b};
+  std::vector<std::uint8_t> adBytes = NrbfWriter::write(ad);
+  EXPECT_TRUE(std::equal(tail.begin(), tail.end(), adBytes.end() - static_cast<std::ptrdiff_t>(tail.size())))
+      << hexDump(adBytes);
 }
 
 }  // namespace
