@@ -12,6 +12,7 @@
 //   waitSeconds(s)          until game time (scaled) has advanced s seconds
 //   waitRealSeconds(s)      until real time has advanced s seconds (ignores the time scale)
 //   waitUntil(predicate)    the first routine pass in a later frame where predicate() is true
+//                           (a predicate that throws ends the routine with an error log)
 #include <coroutine>
 #include <exception>
 #include <functional>

@@ -47,22 +47,25 @@ RoutineHandle Routines::start(Component& host, Routine routine) {
   return handle;
 }
 
+// Logs the exception that ended a routine (its body or its waitUntil predicate threw).
+static void logFailure(const Handle<Component>& hostHandle, std::exception_ptr error) {
+  const std::string host = hostHandle ? std::string(hostHandle->typeName()) : "a destroyed component";
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& ex) {
+    Log::error("routine of " + host + " failed: " + ex.what());
+  } catch (...) {
+    Log::error("routine of " + host + " failed with an unknown exception");
+  }
+}
+
 void Routines::advance(Entry& e) {
   e.running = true;
   e.co.resume();
   e.running = false;
   if (e.co.done()) {
     e.ended = true;
-    if (std::exception_ptr error = e.co.promise().error) {
-      std::string host = e.host ? std::string(e.host->typeName()) : "a destroyed component";
-      try {
-        std::rethrow_exception(error);
-      } catch (const std::exception& ex) {
-        Log::error("routine of " + host + " failed: " + ex.what());
-      } catch (...) {
-        Log::error("routine of " + host + " failed with an unknown exception");
-      }
-    }
+    if (std::exception_ptr error = e.co.promise().error) logFailure(e.host, error);
     return;
   }
   detail::Wait& w = e.co.promise().wait;
@@ -94,7 +97,15 @@ void Routines::resumeDue() {
       e.ended = true;
       continue;
     }
-    if (due(e)) advance(e);
+    bool ready = false;
+    try {
+      ready = due(e);
+    } catch (...) {  // a throwing waitUntil predicate ends its routine like a throwing body
+      e.ended = true;
+      logFailure(e.host, std::current_exception());
+      continue;
+    }
+    if (ready) advance(e);
   }
   inPass_ = false;
   prune();

@@ -117,9 +117,16 @@ TEST(Routines, RefusesAnInactiveHostAndLogsAFailingRoutine) {
     throw std::runtime_error("no package");
   };
   startRoutine(*f.host, failing());
+  auto badWait = []() -> Routine {
+    std::function<bool()> packageReady = []() -> bool { throw std::runtime_error("no operation"); };
+    co_await waitUntil(packageReady);
+  };
+  startRoutine(*f.host, badWait());
   f.d.step();
   EXPECT_TRUE(log.contains("routine of Host failed: no package"));
+  EXPECT_TRUE(log.contains("routine of Host failed: no operation"));
   EXPECT_EQ(f.d.loop().routines().count(), 0);
+  f.d.step();  // the frames go on
 }
 
 TEST(Routines, ARoutineMayStopItself) {
