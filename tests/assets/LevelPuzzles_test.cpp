@@ -43,42 +43,65 @@ smap::SArchiveMap cut(const smap::SPicture& pic, const Screen& screen) {
                                               std::min(kMaxW, screen.gameW), std::min(kMaxH, screen.gameH), kMinCount);
 }
 
+// The region's number puzzle with the generator arguments the board uses for a region of its size.
+std::shared_ptr<smap::SArchiveGameMap> puzzleFor(const smap::SArchiveMapGroup& group) {
+    const int q = static_cast<int>(group.tiles.size()) / kTileCount;
+    const int mincount = std::max(q + 1, kMinTextCount);
+    const int maxcount = std::min(static_cast<int>(static_cast<float>(q) * 1.5f), kMaxTextCount);
+    return smap::SMapManage::CreateArchiveGameMap(group, mincount, maxcount, kMaxText, kRecount);
+}
+
+smap::SPixelPicture levelPicture(const std::string& name) {
+    std::string err;
+    const auto img = pixelart::PngFile::read(spritePath(name).string(), err);
+    EXPECT_EQ(err, "") << name;
+    return toPicture(img);
+}
+
 }  // namespace
 
 TEST(LevelPuzzles, EveryRegionOfEveryLevelGetsAPuzzle) {
     const auto names = configuredLevelNames();
     ASSERT_FALSE(names.empty());
     for (const auto& name : names) {
-        std::string err;
-        const auto img = pixelart::PngFile::read(spritePath(name).string(), err);
-        ASSERT_EQ(err, "") << name;
-        const auto pic = toPicture(img);
+        const auto pic = levelPicture(name);
         for (const Screen& screen : kScreens)
             for (unsigned seed : kSeeds) {
                 smap::SRandom::seed(seed);
                 const smap::SArchiveMap map = cut(pic, screen);
                 ASSERT_FALSE(map.groups.empty()) << name << " has no regions";
                 for (const auto& group : map.groups) {
-                    const int n = static_cast<int>(group.tiles.size());
-                    const int q = n / kTileCount;
-                    const int mincount = std::max(q + 1, kMinTextCount);
-                    const int maxcount = std::min(static_cast<int>(static_cast<float>(q) * 1.5f), kMaxTextCount);
-                    const auto puzzle = smap::SMapManage::CreateArchiveGameMap(group, mincount, maxcount, kMaxText, kRecount);
-                    EXPECT_NE(puzzle, nullptr) << name << " (" << screen.name << " screen, seed " << seed << "): region "
-                                               << group.id << " of " << n << " tiles gets no puzzle";
+                    EXPECT_NE(puzzleFor(group), nullptr) << name << " (" << screen.name << " screen, seed " << seed
+                                                         << "): region " << group.id << " of " << group.tiles.size()
+                                                         << " tiles gets no puzzle";
                 }
             }
     }
 }
 
 TEST(LevelPuzzles, TheTutorialPictureSplitsIntoSeveralRegions) {
-    std::string err;
-    const auto img = pixelart::PngFile::read(spritePath("lv1_1").string(), err);
-    ASSERT_EQ(err, "");
-    const auto pic = toPicture(img);
+    const auto pic = levelPicture("lv1_1");
     for (const Screen& screen : kScreens)
         for (unsigned seed : kSeeds) {
             smap::SRandom::seed(seed);
             EXPECT_GE(cut(pic, screen).groups.size(), 2u) << screen.name << " screen, seed " << seed;
+        }
+}
+
+// The tutorial starts on a region drawn at random and teaches by hinting numbers the
+// player has still to box; tiles numbered 1 are boxed before play starts. A crumb of a
+// region holding only such tiles would end the tutorial before it has shown anything.
+TEST(LevelPuzzles, EveryTutorialRegionHasNumbersToHint) {
+    const auto pic = levelPicture("lv1_1");
+    for (const Screen& screen : kScreens)
+        for (unsigned seed = 1; seed <= 20; ++seed) {
+            smap::SRandom::seed(seed);
+            for (const auto& group : cut(pic, screen).groups) {
+                const auto puzzle = puzzleFor(group);
+                ASSERT_NE(puzzle, nullptr);
+                const auto hintable = std::count_if(puzzle->tiles.begin(), puzzle->tiles.end(), [](const auto& t) { return t.text >= 2; });
+                EXPECT_GE(hintable, 2) << screen.name << " screen, seed " << seed << ": region at (" << group.x << ", " << group.y
+                                       << ") of " << group.tiles.size() << " tiles";
+            }
         }
 }
