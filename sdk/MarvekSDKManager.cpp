@@ -22,6 +22,16 @@ bool answerOnce(Callback& pending, Args&&... args) {
   return true;
 }
 
+// Calls the callback and leaves it stored; through a copy, since the callback may replace it by
+// asking again.
+template <class Callback, class... Args>
+bool answerKeepingOpen(const Callback& pending, Args&&... args) {
+  if (!pending) return false;
+  const Callback callback = pending;
+  callback(std::forward<Args>(args)...);
+  return true;
+}
+
 // Reports an answer the bridge cannot use. Goes to the debug log, not the SDK's log hook: it is a
 // diagnostic for the developer, not part of the SDK conversation.
 void reportIgnored(std::string_view method, std::string_view answer, std::string_view why) {
@@ -281,7 +291,8 @@ engine::Routine MarvekSDKManager::ResumeAfterAd() {
   if (ADSDKCallback) {
     // The flag as it stands now: a success answer during the wait still earns the reward.
     Log(std::string("SDK 执行ADComplete 进入IEnumerator:") + boolText(getReward));
-    ADSDKCallback(getReward);
+    // The callback stays stored; CallADSDKCallback keeps a second completion of this advert away.
+    answerKeepingOpen(ADSDKCallback, getReward);
   }
 }
 

@@ -176,3 +176,16 @@ TEST_F(MarvekSDKManagerAdvert, BridgeDestroyedDuringTheWaitCallsNobody) {
   run({}, 1.0f);
   EXPECT_THAT(outcomes, IsEmpty());
 }
+
+TEST_F(MarvekSDKManagerAdvert, ACallbackMayAskForTheNextAdvert) {
+  // The tag is long enough to live on the heap, so a capture destroyed too early shows.
+  const std::string tag(40, 'a');
+  std::vector<std::string> seen;
+  bridge->PlayAD("增加时间", [this, &seen, tag](bool reward) {
+    bridge->PlayAD("增加时间", [&seen](bool again) { seen.push_back(again ? "next:true" : "next:false"); });
+    seen.push_back(tag + (reward ? ":true" : ":false"));
+  });
+  run({{0.25f, answerAd("0")}, {1.0f, answerAd("0")}}, 2.0f);
+  EXPECT_THAT(seen, ElementsAre(tag + ":true", "next:true"));
+  EXPECT_EQ(sdk().calls().size(), 2u);
+}
