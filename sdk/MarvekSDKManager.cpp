@@ -248,7 +248,9 @@ void MarvekSDKManager::OnSDKLogin(const std::string& answer) {
   if (loginInfo.key == "0") {
     delivered = answerOnce(LoginSDKCallback, true);
   } else if (loginInfo.key == "1") {
-    delivered = answerOnce(LoginSDKCallback, false);
+    // A failure leaves the request open: the SDK may still report the success of the same login,
+    // and the caller counts on it entering the game from its retry countdown.
+    delivered = answerKeepingOpen(LoginSDKCallback, false);
   } else if (loginInfo.key == "2") {
     delivered = answerOnce(logoutSDKCallback);
   } else {

@@ -9,7 +9,8 @@
 // call logs "调用 Android 方法 <name> 失败" and its callback is never called.
 //
 // Answers are outside input. Each request is answered at most once: a callback is handed over when
-// it fires, so a repeated or unasked-for answer reaches nobody. Empty, unknown or malformed answers
+// it fires, so a repeated or unasked-for answer reaches nobody. The one exception is a failed login,
+// which leaves the login open until its success (see OnSDKLogin). Empty, unknown or malformed answers
 // are reported on the engine's debug log and change nothing else. The advert callback comes from
 // its own completion rule, once per advert, and only ever for the latest request.
 //

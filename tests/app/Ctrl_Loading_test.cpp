@@ -127,6 +127,22 @@ TEST_F(CtrlLoadingAndroidTest, LoginFailsTwiceIsAskedAgainAfterThreeSecondsEachT
   EXPECT_EQ(loginCalls(), 3);
 }
 
+TEST_F(CtrlLoadingAndroidTest, ASuccessDuringTheRetryCountdownEntersAtOnce) {
+  sdk().onCall("LoginSDK", {{SimulatedSdk::answer("OnSDKLogin", "1_请稍候"), SimulatedSdk::idle(),
+                             SimulatedSdk::answer("OnSDKLogin", "0_u1_sign_1700000000_f")}});
+  FW::FView::open<Ctrl_Loading>();
+  frame(0.25f);  // the SDK answers the failure
+  frame(0.25f);  // the view receives it and counts down
+  EXPECT_EQ(loading->state, 2);
+  EXPECT_EQ(loading->Textmsg->text(), "登录失败，准备重新登录");
+  frame(0.25f);
+  frame(0.25f);  // the success of the same login arrives
+  EXPECT_TRUE(home->isOpen());
+  EXPECT_FALSE(loading->isOpen());
+  frame(10);
+  EXPECT_EQ(loginCalls(), 1) << "the closed view's countdown never fires";
+}
+
 TEST_F(CtrlLoadingAndroidTest, WithoutAnswerTheViewWaits) {
   FW::FView::open<Ctrl_Loading>();
   for (int i = 0; i < 100; ++i) frame(0.5f);

@@ -236,6 +236,28 @@ TEST_F(MarvekSDKManager, EmptyLoginAnswerDoesNotRepeatThePreviousOutcome) {
   EXPECT_EQ(errorLines().size(), 1u);
 }
 
+TEST_F(MarvekSDKManager, AFailedLoginStaysOpenUntilItsSuccess) {
+  BoolSpy login;
+  bridge->Login(login.callback());
+  answer("OnSDKLogin", "1_稍后再试");
+  answer("OnSDKLogin", "1_稍后再试");
+  answer("OnSDKLogin", "0_u_s_t_f");  // the same login succeeds after all
+  answer("OnSDKLogin", "0_u_s_t_f");  // a repeat reaches nobody
+  EXPECT_THAT(login.values, ElementsAre(false, false, true));
+  EXPECT_EQ(errorLines().size(), 1u);
+
+  // A failure callback that logs in again is replaced safely while it runs.
+  const std::string tag(40, 'x');  // on the heap, so a capture freed too early shows
+  Lines seen;
+  bridge->Login([&, tag](bool ok) {
+    bridge->Login([&](bool again) { seen.push_back(again ? "again:true" : "again:false"); });
+    seen.push_back(tag + (ok ? ":true" : ":false"));
+  });
+  answer("OnSDKLogin", "1");
+  answer("OnSDKLogin", "0");
+  EXPECT_THAT(seen, ElementsAre(tag + ":false", "again:true"));
+}
+
 TEST_F(MarvekSDKManager, RepeatedLoginSendsTheLatestAnswerBack) {
   bridge->Login([](bool) {});
   answer("OnSDKLogin", "1_稍后再试");
