@@ -1,6 +1,7 @@
 // The desktop start-up chain, frame by frame, over the real asset package: the loading view
 // first, the home view once more than a second has gathered. Screenshots of both are saved in
-// the test's working directory (startup_loading.png, startup_home.png) for a person to look at.
+// the test's working directory (startup_loading.png, startup_home.png; on Android also
+// startup_android_login_failed.png) for a person to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -171,6 +172,8 @@ TEST_F(AndroidStartUpTest, InitialisationAndLoginAreRetriedUntilTheyWork) {
   // A failed login: the retry text, and a new login 3 s of frame time later.
   const float loginFailed = frameUntil([&] { return loading->state == 2; });
   EXPECT_EQ(loading->Textmsg->text(), "登录失败，准备重新登录");
+  driver.step(0.0f, 0.0f);  // draws the failure text without moving the countdown
+  screenshot("startup_android_login_failed.png");
   const float loggedInAgain = frameUntil([&] { return calls() == 4; });
   EXPECT_GT(loggedInAgain - loginFailed, 3.0f - kScaled);
   EXPECT_LE(loggedInAgain - loginFailed, 3.0f + kScaled);
