@@ -10,9 +10,14 @@ class Screen {
  public:
   static int width() { return width_; }
   static int height() { return height_; }
-  static void setSize(int width, int height) {
+  // A size with a side below one pixel (a minimised window on some systems) is not a
+  // screen anything can be fitted to: it is ignored and the last usable size stays, so the
+  // fitting arithmetic downstream never divides by zero. Returns whether the size was taken.
+  static bool setSize(int width, int height) {
+    if (width < 1 || height < 1) return false;
     width_ = width;
     height_ = height;
+    return true;
   }
 
   // --- display-mode requests (ignored until a runner installs a handler) ---

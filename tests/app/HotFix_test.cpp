@@ -115,6 +115,22 @@ TEST_F(HotFixTest, AScreenChangeResizesTheViewsButNotTheCameraOrTheBoard) {
   EXPECT_EQ(GData::sceneh, 14);
 }
 
+TEST_F(HotFixTest, AScreenWithAnEmptySideKeepsTheLastFit) {
+  // Some window systems report a minimised window as 0 pixels high; fitting to that would
+  // divide by a zero scale and leave the layers with infinite sizes.
+  engine::Screen::setSize(1080, 1920);
+  HotFix::start(sceneRoot, uiRoot);
+  const float w = FW::FView::w, h = FW::FView::h;
+  for (const auto& [width, height] : {std::pair{0, 0}, std::pair{540, 0}, std::pair{0, 960}, std::pair{-5, 960}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    EXPECT_FALSE(engine::Screen::setSize(width, height));
+    HotFix::changeScreen();
+    EXPECT_EQ(engine::Screen::width(), 1080);
+    EXPECT_FLOAT_EQ(FW::FView::w, w);
+    EXPECT_FLOAT_EQ(FW::FView::h, h);
+  }
+}
+
 TEST_F(HotFixTest, FixedStepTimeIsMeasuredFromTheFirstUse) {
   // The fixture's reset was the first use, at the current game time: a dispatch now gives 0.
   struct Probe : FW::ViewBase {

@@ -57,7 +57,8 @@ class StartUpTest : public ::testing::Test {
   }
   // Saves the current frame and checks that it was written.
   void screenshot(const char* name) {
-    const std::filesystem::path path = std::filesystem::current_path() / name;
+    // Beside the test executable in the build tree, wherever the test is run from.
+    const std::filesystem::path path = std::filesystem::path(TILEPAINT_TEST_OUTPUT_DIR) / name;
     ASSERT_TRUE(engine::FrameRenderer::saveFrame(driver.scene(), 540, 960, path.string()));
     EXPECT_TRUE(std::filesystem::exists(path));
   }

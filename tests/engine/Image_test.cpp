@@ -66,7 +66,9 @@ TEST(Image, FillAmountCutsTheImageFromItsOrigin) {
     bar->setFillAmount(c.fill);
     bar->setFillOrigin(c.origin);
     d.draw(ui);
-    if (c.redAt < 1000) EXPECT_EQ(d.at({c.redAt, 0}), kRed);
+    if (c.redAt < 1000) {
+      EXPECT_EQ(d.at({c.redAt, 0}), kRed);
+    }
     EXPECT_EQ(d.at({c.blackAt, 0}), kBlack);
   }
 }
