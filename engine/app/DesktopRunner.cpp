@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/gfx/FrameRenderer.h"
@@ -70,7 +71,18 @@ struct DesktopRunner::Impl {
     syncScreenSize();
   }
 
-  void syncScreenSize() { Screen::setSize(renderer->width(), renderer->height()); }
+  // A drawable area with an empty side (a minimised window) is reported once and otherwise
+  // ignored: the game keeps its last layout until the window has a size again.
+  void syncScreenSize() {
+    const int w = renderer->width(), h = renderer->height();
+    const bool usable = Screen::setSize(w, h);
+    if (!usable && !sizeWasUnusable) {
+      Log::info("window: the drawable area is " + std::to_string(w) + " x " + std::to_string(h) +
+                "; keeping the last layout until it has a size again");
+    }
+    sizeWasUnusable = !usable;
+  }
+  bool sizeWasUnusable = false;
 
   // Window coordinates to output pixels (they differ on high-density displays).
   Vec2 toPixels(float x, float y) const {
