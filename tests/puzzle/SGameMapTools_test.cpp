@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/puzzle/support/PlainTileTextAnswer.h"
 #include "tests/puzzle/support/PuzzleTestSupport.h"
 
 namespace smap {
@@ -219,6 +220,59 @@ TEST(SGameMapTools, GenerateMovesTheWrongNumberUntilProved) {
   EXPECT_EQ(map.tiles[0][1].text, 2);
   EXPECT_EQ(map.tiles[1][1].text, 2);
   EXPECT_EQ(map.tiles[0][0].text, 0);
+}
+
+// Generate against the move sequence run in full: the plain check and a number move after
+// every failed check, up to 101 moves. Both must agree on the verdict and leave the same
+// numbers and marks, also where no placement of the numbers ever passes.
+TEST(SGameMapTools, GenerateEndsAsTheFullRunOfMovesWould) {
+  smap_test::SeededRandom rng(11);
+  const smap_test::RegionKind kinds[] = {smap_test::RegionKind::Checkers, smap_test::RegionKind::Checkers,
+                                         smap_test::RegionKind::Blocks, smap_test::RegionKind::Stripes};
+  int compared = 0, failed = 0;
+  for (int i = 0; i < 120; ++i) {
+    const int w = rng.range(6, 15), h = rng.range(6, 15);
+    const SArchiveMapGroup group = smap_test::randomGroup(rng, kinds[i % 4], w, h, 2);
+    const std::uint64_t seed = rng.next();
+    SCOPED_TRACE("region " + std::to_string(i) + ": " + std::to_string(w) + " x " + std::to_string(h));
+    auto [mincount, maxcount] = smap_test::gameCountBounds(static_cast<int>(group.tiles.size()));
+
+    SGameMap full = SGameMapTools::CreateGameMap(group);
+    {
+      UseRandom use(std::make_shared<smap_test::SeededRandom>(seed));
+      SGameMapTools::CutMap(full, mincount, maxcount, 16);
+      SGameMapTools::FillingMap(full);
+    }
+    smap_test::PlainTileTextAnswer plain;
+    bool withinBudget = plain.verify(full, 20000);
+    for (int move = 0; move < 101 && withinBudget && !plain.isok; ++move) {
+      if (!plain.erroegroup.empty()) plain.erroegroup.front()->filltext();
+      withinBudget = plain.verify(full, 20000);
+    }
+    if (!withinBudget) continue;
+
+    SGameMap fast = SGameMapTools::CreateGameMap(group);
+    bool passed = false;
+    {
+      UseRandom use(std::make_shared<smap_test::SeededRandom>(seed));
+      passed = SGameMapTools::Generate(fast, mincount, maxcount, 16);
+    }
+    ++compared;
+    failed += !passed;
+    EXPECT_EQ(passed, plain.isok);
+    ASSERT_EQ(fast.groups.size(), full.groups.size());
+    for (size_t k = 0; k < fast.groups.size(); ++k) EXPECT_EQ(fast.groups[k].index, full.groups[k].index);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x) {
+        EXPECT_EQ(fast.tiles[y][x].text, full.tiles[y][x].text);
+        EXPECT_EQ(fast.tiles[y][x].usetext, full.tiles[y][x].usetext);
+      }
+    }
+    ASSERT_FALSE(HasFailure());
+  }
+  std::printf("[          ] %d regions compared, %d never passed\n", compared, failed);
+  EXPECT_GE(compared, 80);
+  EXPECT_GE(failed, 10);  // regions whose numbers never pass are among them
 }
 
 TEST(SGameMapTools, GeneratedPuzzlesKeepTheirInvariants) {
