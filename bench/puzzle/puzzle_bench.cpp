@@ -3,7 +3,8 @@
 // milliseconds, besides Google Benchmark's total per iteration:
 //  - FillCheck/<fast|plain>/<case>: one check of a freshly numbered puzzle, the library's
 //    check and the plain enumeration on the same puzzles; the plain run also counts the
-//    puzzles on which the two disagree ("mismatches", always 0). The plain single-colour
+//    puzzles on which the two disagree ("mismatches", always 0; `tilepaint-puzzlegen compare`
+//    compares every result over whole move sequences on many more). The plain single-colour
 //    cases take minutes; --benchmark_filter=fast leaves them out;
 //  - CreateArchiveGameMap/<case>: one region's whole generation with the game's constant
 //    level parameters (6 tiles per rectangle, areas below 16, 5 to 15 rectangles, 3 retries);
@@ -22,6 +23,7 @@
 #include "puzzle/SGameMapTools.h"
 #include "puzzle/SMapManage.h"
 #include "puzzle/TileTextAnswer.h"
+#include "tests/puzzle/support/FillCheckComparison.h"
 #include "tests/puzzle/support/PlainTileTextAnswer.h"
 #include "tests/puzzle/support/PuzzleTestSupport.h"
 
@@ -173,9 +175,7 @@ std::vector<smap::SGameMap> numberedPuzzles(const std::string& name, int limit) 
 }
 
 std::vector<int> indices(const smap::SGameMap& map, const std::vector<smap::SGameTileGroup*>& groups) {
-  std::vector<int> out;
-  for (const smap::SGameTileGroup* g : groups) out.push_back(static_cast<int>(g - map.groups.data()));
-  return out;
+  return smap_test::FillCheckComparison::groupIndices(map, groups);
 }
 
 template <bool kFast>

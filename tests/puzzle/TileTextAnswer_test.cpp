@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "puzzle/SGameMapTools.h"
+#include "tests/puzzle/support/FillCheckComparison.h"
 #include "tests/puzzle/support/PlainTileTextAnswer.h"
 #include "tests/puzzle/support/PuzzleTestSupport.h"
 
@@ -21,18 +22,10 @@ using smap_test::RegionKind;
 using smap_test::SeededRandom;
 
 std::vector<int> groupIndices(const SGameMap& map, const std::vector<SGameTileGroup*>& list) {
-  std::vector<int> out;
-  for (const SGameTileGroup* g : list) out.push_back(static_cast<int>(g - map.groups.data()));
-  return out;
+  return smap_test::FillCheckComparison::groupIndices(map, list);
 }
 
-std::vector<int> marks(const SGameMap& map) {
-  std::vector<int> out;
-  for (const auto& row : map.tiles) {
-    for (const SGameTile& t : row) out.push_back(t.usetext);
-  }
-  return out;
-}
+std::vector<int> marks(const SGameMap& map) { return smap_test::FillCheckComparison::marks(map); }
 
 // The results a caller can see: verdict, count, wrong rectangles and marks.
 void expectSameResult(const SGameMap& map, const TileTextAnswer& fast, const PlainTileTextAnswer& plain,
@@ -142,42 +135,6 @@ TEST(TileTextAnswer, MapsTheGeneratorCannotMakeFailWithoutNamingARectangle) {
   }
 }
 
-// Runs the generator's own sequence (cut, numbers, then check and move until it passes or
-// 101 moves are spent) and compares every check of it with the plain enumeration. Returns
-// the number of checks compared; a region whose plain check needs more than `budget`
-// moves is left out (returns 0).
-int compareOnRegion(const SArchiveMapGroup& group, std::uint64_t seed, std::uint64_t budget) {
-  SGameMap map = SGameMapTools::CreateGameMap(group);
-  int tiles = static_cast<int>(group.tiles.size());
-  auto [mincount, maxcount] = smap_test::gameCountBounds(tiles);
-  {
-    smap_test::UseRandom use(std::make_shared<SeededRandom>(seed));
-    SGameMapTools::CutMap(map, mincount, maxcount, 16);
-    SGameMapTools::FillingMap(map);
-  }
-  TileTextAnswer fast;
-  PlainTileTextAnswer plain;
-  int compared = 0;
-  for (int move = 0; move <= 101; ++move) {
-    if (!plain.verify(map, budget)) return compared;
-    const std::vector<int> plainMarks = marks(map);
-    std::vector<std::vector<TileText>> plainUntried;
-    for (const SGameTileGroup& g : map.groups) plainUntried.push_back(g.tileTexts);
-    fast.verify(map);
-    ++compared;
-    expectSameResult(map, fast, plain, plainMarks);
-    if (!fast.isok) {
-      EXPECT_EQ(fast.uselist, plain.uselist);
-      for (size_t k = 0; k < map.groups.size(); ++k) {
-        EXPECT_EQ(map.groups[k].tileTexts, plainUntried[k]) << "rectangle " << k;
-      }
-    }
-    if (::testing::Test::HasFailure() || fast.isok) return compared;
-    fast.adjust();
-  }
-  return compared;
-}
-
 TEST(TileTextAnswer, AgreesWithThePlainEnumerationOnSeededRegions) {
   struct Case {
     const char* name;
@@ -204,10 +161,13 @@ TEST(TileTextAnswer, AgreesWithThePlainEnumerationOnSeededRegions) {
       const int h = rng.range(c.minSide, c.maxSide + 1);
       const std::uint64_t seed = rng.next();
       const SArchiveMapGroup group = smap_test::randomGroup(rng, c.kind, w, h, c.colours);
-      const int n = compareOnRegion(group, seed, 12000);
-      ASSERT_FALSE(HasFailure()) << "region " << i << " " << w << " x " << h << " seed " << seed;
-      compared += n;
-      regions += n > 0;
+      // The plain check's budget leaves out a region's checks from the first that needs more.
+      smap_test::FillCheckComparison comparison;
+      comparison.run(group, seed, 12000);
+      for (const std::string& d : comparison.differences) ADD_FAILURE() << d;
+      ASSERT_TRUE(comparison.agrees()) << "region " << i << " " << w << " x " << h << " seed " << seed;
+      compared += comparison.checks;
+      regions += comparison.checks > 0;
     }
     // The plain check's budget leaves out only the slowest regions.
     EXPECT_GE(regions, c.regions / 3);

@@ -4,12 +4,20 @@
 //       in the puzzle file format below, with the rectangles of the solution;
 //   check FILE [--steps]
 //       runs the fill check on a puzzle file and prints the verdict (and, with --steps, the
-//       wrong covering it stopped at).
+//       wrong covering it stopped at);
+//   compare [--seed N] [--count C] [--first I] [--kind all|single|stripes|checkers]
+//       runs the fill check and the plain enumeration (without a move budget) side by side
+//       over the generator's move sequence on C heavy regions (12 x 14, 14 x 14 and 16 x 16,
+//       single-colour or two-colour stripes and checkers; region I to I+C-1 of the seed),
+//       prints one line per region and a summary, and exits with 1 when any result differs.
 // Puzzle file: one line per row, top row first; each tile is a colour letter ('a' = palette
 // id 1) followed by its number or '.', tiles separated by spaces; ".." is outside the region.
 // It does not read pictures or record files.
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -22,6 +30,8 @@
 #include "puzzle/SMapManage.h"
 #include "puzzle/SRandom.h"
 #include "puzzle/TileTextAnswer.h"
+#include "tests/puzzle/support/FillCheckComparison.h"
+#include "tests/puzzle/support/PuzzleTestSupport.h"
 
 namespace {
 
@@ -219,13 +229,81 @@ int check(int argc, char** argv) {
   return 1;
 }
 
+// The regions where the fill check's memory does most, and where the tests' budgeted plain
+// check gives up.
+struct HeavyKind {
+  const char* name;
+  smap_test::RegionKind kind;
+  int w, h, colours;
+};
+
+std::vector<HeavyKind> heavyKinds(const std::string& filter) {
+  const HeavyKind all[] = {
+      {"single", smap_test::RegionKind::SingleColour, 12, 14, 1},
+      {"single", smap_test::RegionKind::SingleColour, 14, 14, 1},
+      {"single", smap_test::RegionKind::SingleColour, 16, 16, 1},
+      {"stripes", smap_test::RegionKind::Stripes, 12, 14, 2},
+      {"stripes", smap_test::RegionKind::Stripes, 14, 14, 2},
+      {"stripes", smap_test::RegionKind::Stripes, 16, 16, 2},
+      {"checkers", smap_test::RegionKind::Checkers, 12, 14, 2},
+      {"checkers", smap_test::RegionKind::Checkers, 14, 14, 2},
+      {"checkers", smap_test::RegionKind::Checkers, 16, 16, 2},
+  };
+  std::vector<HeavyKind> out;
+  for (const HeavyKind& k : all) {
+    if (filter == "all" || filter == k.name) out.push_back(k);
+  }
+  return out;
+}
+
+int compare(int argc, char** argv) {
+  const std::uint64_t seed = std::stoull(argAfter(argc, argv, "--seed", "1"));
+  const int count = std::stoi(argAfter(argc, argv, "--count", "9"));
+  const int first = std::stoi(argAfter(argc, argv, "--first", "0"));
+  const std::vector<HeavyKind> kinds = heavyKinds(argAfter(argc, argv, "--kind", "all"));
+  if (kinds.empty() || count < 0 || first < 0) {
+    std::cerr << "puzzlegen: compare takes --kind all, single, stripes or checkers, and counts of 0 or more\n";
+    return 2;
+  }
+  std::map<std::string, int> comparedByKind;
+  int regions = 0, checks = 0, differing = 0;
+  for (int i = first; i < first + count; ++i) {
+    const HeavyKind& k = kinds[static_cast<size_t>(i) % kinds.size()];
+    // Each region has its own generator, so one region can be run again alone with --first.
+    smap_test::SeededRandom rng(seed * 1000003u + static_cast<std::uint64_t>(i));
+    const SArchiveMapGroup group = smap_test::randomGroup(rng, k.kind, k.w, k.h, k.colours);
+    const std::uint64_t cutSeed = rng.next();
+    const auto start = std::chrono::steady_clock::now();
+    smap_test::FillCheckComparison comparison;
+    comparison.run(group, cutSeed);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string label = std::string(k.name) + " " + std::to_string(k.w) + "x" + std::to_string(k.h);
+    ++regions;
+    ++comparedByKind[label];
+    checks += comparison.checks;
+    differing += !comparison.agrees();
+    std::printf("region %d (%s, seed %llu): %s, %d check(s), %s, %llu plain moves, %.1f s\n", i, label.c_str(),
+                static_cast<unsigned long long>(seed), comparison.agrees() ? "same" : "DIFFERENT", comparison.checks,
+                comparison.passed ? "passed" : "not passed", static_cast<unsigned long long>(comparison.plainSteps),
+                seconds);
+    for (const std::string& d : comparison.differences) std::printf("  %s\n", d.c_str());
+    std::fflush(stdout);
+  }
+  std::printf("summary: %d region(s), %d check(s), %d with a difference;", regions, checks, differing);
+  for (const auto& [label, n] : comparedByKind) std::printf(" %s: %d;", label.c_str(), n);
+  std::printf("\n");
+  return differing > 0 ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   if (command == "generate") return generate(argc, argv);
   if (command == "check" && argc > 2) return check(argc, argv);
+  if (command == "compare") return compare(argc, argv);
   std::cerr << "usage: tilepaint-puzzlegen generate [--seed N] [--w W] [--h H] [--kind blocks|single|stripes|checkers] [--colours C]\n"
-               "       tilepaint-puzzlegen check FILE [--steps]\n";
+               "       tilepaint-puzzlegen check FILE [--steps]\n"
+               "       tilepaint-puzzlegen compare [--seed N] [--count C] [--first I] [--kind all|single|stripes|checkers]\n";
   return 2;
 }
