@@ -79,6 +79,13 @@ class Ctrl_Game : public FW::ViewBase {
   void onOpen() override;
   void FixedUpdate(float dt) override;
   void Update(float dt) override;
+
+ private:
+  // Pause and complete: back to the level list, the board hidden.
+  void leaveToLevelList();
+  // A hint that costs nothing: sound "tishi" and the board's hint.
+  void freeHint();
+  void showToggleSprite(const char* name);
 };
 
 }  // namespace hotfix

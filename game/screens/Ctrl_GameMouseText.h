@@ -34,6 +34,11 @@ class Ctrl_GameMouseText : public FW::Bindable {
 
   // The tint for a box spanning `cells` cells with number `number` (0: none yet).
   engine::Color tintFor(int cells, int number, bool iserror) const;
+
+ private:
+  // The label's local position: kOffset left of and above the pointer in the reference
+  // rectangle's space ((0, 0) when the pointer cannot be converted).
+  void placeNearPointer();
 };
 
 }  // namespace hotfix

@@ -3,32 +3,15 @@
 #include "engine/loop/Time.h"
 #include "framework/FC.h"
 #include "framework/FSound.h"
-#include "framework/FView.h"
 #include "framework/GlobalEventSystem.h"
+#include "game/board/Scene_Game.h"
 #include "game/data/GData.h"
 #include "game/data/GValue.h"
 #include "game/data/TimeFormat.h"
 #include "game/screens/GameNewPlay.h"
-#if __has_include("game/screens/Ctrl_TipZengjiashijian.h")
-#include "game/screens/Ctrl_TipZengjiashijian.h"
-#define TILEPAINT_HAS_ADD_TIME_DIALOG 1
-#endif
+#include "game/screens/GameScreenRoutes.h"
 
 namespace hotfix {
-
-namespace {
-
-void openAddTimeDialog() {
-#ifdef TILEPAINT_HAS_ADD_TIME_DIALOG
-  FW::FView::open<Ctrl_TipZengjiashijian>();
-#else
-  // The add-time dialog is not part of this build: say so the way an open of an unregistered
-  // view does.
-  FW::FC::log("FView.open():找不到Ctrl_TipZengjiashijian");
-#endif
-}
-
-}  // namespace
 
 Ctrl_GameTime::Ctrl_GameTime(engine::Node* timer) {
   go = timer ? timer->handle() : engine::Handle<engine::Node>();
@@ -79,7 +62,7 @@ void Ctrl_GameTime::Update() {
 void Ctrl_GameTime::timeOut() {
   isplay = false;
   GData::playtimeADType = 2;
-  openAddTimeDialog();
+  GameScreenRoutes::openAddTimeDialog();
 }
 
 void Ctrl_GameTime::addTime() {
@@ -92,7 +75,7 @@ void Ctrl_GameTime::addtimeClick() {
   if (!GameNewPlay::isnewplay()) {
     isplay = false;
     GData::playtimeADType = 1;
-    openAddTimeDialog();
+    GameScreenRoutes::openAddTimeDialog();
     return;
   }
   if (GameNewPlay::step == 9) {
@@ -103,12 +86,18 @@ void Ctrl_GameTime::addtimeClick() {
   }
 }
 
-void Ctrl_GameTime::gametimehander(const Ctrl_GameTimeEvent& e) { isplay = e.playtime; }
+bool Ctrl_GameTime::regionInPlay() { return GData::scene && GData::scene->playing; }
+
+void Ctrl_GameTime::gametimehander(const Ctrl_GameTimeEvent& e) {
+  // A resume outside play (a dialog closed in look mode or between regions) would start a
+  // countdown that later times out over a finished picture: only a region in play resumes.
+  isplay = e.playtime && regionInPlay();
+}
 
 void Ctrl_GameTime::adPlayerComplete(const Game_AD_Event& e) {
   if (!e.ret || e.type != Game_AD_Type::time) return;
   addTime();
-  isplay = true;
+  isplay = regionInPlay();
 }
 
 }  // namespace hotfix

@@ -2,7 +2,7 @@
 // Ctrl_GameTime: the region timer of the game screen, a countdown of `maxtime` seconds per
 // region with an add-time button. Running out of time (outside the tutorial) pauses it and opens
 // the add-time dialog; a time advert adds `adaddtime` and sets it running; a Ctrl_GameTimeEvent
-// pauses or resumes it.
+// pauses or resumes it; both set it running only while a region is in play.
 //
 // Made once by the game screen on its ImageTime node and kept for the whole run; it is ticked
 // only by the game screen.
@@ -49,6 +49,9 @@ class Ctrl_GameTime : public FW::Bindable {
   void adPlayerComplete(const Game_AD_Event& e);
 
  private:
+  // A region's board is ready and not yet finished: the only time a resume or a time advert
+  // sets the countdown running.
+  static bool regionInPlay();
   void addTime();
   void timeOut();
 };
