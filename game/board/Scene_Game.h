@@ -15,6 +15,7 @@
 // The region flow waits with delayed calls of the tween runner. They all belong to this board's
 // group of delayed steps, which every set-up and every hiding of the board cancels, so a step of
 // an earlier set-up never runs on a later one.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,8 +24,10 @@
 #include "engine/gfx/Tilemap.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/TweenGroup.h"
 #include "engine/util/Math.h"
 #include "framework/Bindable.h"
+#include "game/data/LevelVO.h"
 #include "puzzle/SArchiveMapData.h"
 #include "puzzle/SArchiveMapGroup.h"
 
@@ -37,6 +40,15 @@ class Scene_Tilemapline;
 class Scene_Tile;
 class Scene_Boxgroup;
 class Scene_Animation;
+
+// What the number-puzzle generator is asked for a region.
+struct PuzzleArguments {
+  int mincount = 0;  // fewest rectangles
+  int maxcount = 0;  // most rectangles (may lie below mincount; passed as it is)
+  int maxvalue = 0;  // largest number
+  int recount = 3;   // attempts
+  bool operator==(const PuzzleArguments&) const = default;
+};
 
 class Scene_Game : public FW::Bindable {
  public:
@@ -110,14 +122,44 @@ class Scene_Game : public FW::Bindable {
   void FinishedDraw();
 
   // Region completion check, run after every committed box and when a region's play opens.
+  // A region is recorded once: a second check of the same region does nothing.
   void gamecanend();
 
+  // The generator's arguments for a region of `tiles` tiles under the level parameters. A
+  // tile count per rectangle of 0 or less counts as no limit from the region's size.
+  static PuzzleArguments puzzleArguments(int tiles, const LevelVO& level);
+  // Two regions adjoin when their closed bounding boxes overlap or touch (a corner counts).
+  static bool adjoins(const smap::SArchiveMapGroup& a, const smap::SArchiveMapGroup& b);
+  // The delayed steps of the region flow still waiting.
+  int pendingSteps() const { return steps_.activeCount(); }
+  // The pointer's cell on the board: board space through the main camera, truncated toward 0.
+  void getMouseInTile(int& x, int& y) const;
+
  private:
+  void mouseLeft();
+  void mousemove();
+  void press();
+  void release();
+  bool setBoxTextAndColor();
+  bool getCandraw() const;
+  // Sets up the board for a record: shown, palette, frame, parts cleared, whole picture in view.
+  void setUp(std::shared_ptr<smap::SArchiveMapData> record, bool play);
+  // Every box off the board, the one in progress included.
+  void clearboxes();
+  // A one-shot step of the region flow after `seconds` of game time.
+  void later(float seconds, std::function<void()> step);
+  void openPlay();
+  void reportStartPlay();
+  void reportCompleteMiniLevel();
+  void reportCompleteLevel();
+
   void drawlevel(float waittime, float anitime);
   void getnextgroup();
   void drawalonebox();
   void changecolor();
   void getallgroup();
+
+  engine::TweenGroup steps_;  // pending delayed steps of the region flow
 };
 
 }  // namespace hotfix
