@@ -115,8 +115,8 @@ TEST_F(CtrlGameTest, AFinishedRegionResetsTheTimerAndTheHintBadge) {
   openGame();
   game->startPlay();
   EXPECT_TRUE(game->gametime->isplay);
-  driver.runFor(10.0f, 0.05f);
-  EXPECT_LT(game->gametime->time, 111.0f);
+  driver.runFor(1.0f, 0.05f);
+  EXPECT_LT(game->gametime->time, 119.1f);
   game->closeADTishi();
   record().finishcount = 40;
   game->completeMiniLevel();
@@ -271,11 +271,12 @@ TEST_F(CtrlGameTest, TheLookToggleChangesNothingInLookModeOrOnceEveryRegionIsDon
 
 TEST_F(CtrlGameTest, TheScreenDoesNotOpenWithoutABoardOrARecord) {
   engine::LogCapture log;
+  hotfix::Scene_Game* scene = GData::scene;
   GData::scene = nullptr;
   openGame();
   EXPECT_FALSE(game->isOpen());
   EXPECT_TRUE(log.contains("no board"));
-  GData::scene = board.get();
+  GData::scene = scene;
   auto record = GData::asmapdata;
   GData::asmapdata = nullptr;
   openGame();
