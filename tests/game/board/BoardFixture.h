@@ -18,6 +18,7 @@
 #include "engine/gfx/FrameRenderer.h"
 #include "engine/loop/TestDriver.h"
 #include "engine/platform/DataDir.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/util/Random.h"
 #include "framework/BundleRes.h"
@@ -49,6 +50,13 @@ class BoardTicks : public engine::ComponentOf<BoardTicks> {
     if (board) board->FixedUpdate(dt);
   }
 };
+
+// The number of captured log lines that contain `fragment`.
+inline int linesWith(const engine::LogCapture& log, std::string_view fragment) {
+  int n = 0;
+  for (const std::string& t : log.texts()) n += t.find(fragment) != std::string::npos ? 1 : 0;
+  return n;
+}
 
 // The constant level parameters of the home view, for a level of pack 1.
 inline std::shared_ptr<hotfix::LevelVO> levelParameters(const std::string& name, int id) {
