@@ -13,6 +13,7 @@
 #include "game/data/Game_AD_Event.h"
 #include "game/screens/Ctrl_GameMouseText.h"
 #include "game/screens/Ctrl_GameTimeEvent.h"
+#include "game/screens/Ctrl_TipZengjiashijian.h"
 
 namespace {
 
@@ -32,7 +33,10 @@ class CtrlGameTimeTest : public apptest::GameScreenFixture {
     timer = game->gametime.get();
   }
   void regionInPlay(bool on) { GData::scene->playing = on; }
+  // Requests for the add-time dialog: whether it is open, where the build holds it, else the
+  // log lines that report it missing.
   static int requests(const engine::LogCapture& log) {
+    if (auto* dialog = FW::FView::getView<hotfix::Ctrl_TipZengjiashijian>()) return dialog->isOpen() ? 1 : 0;
     const auto texts = log.texts();
     return static_cast<int>(std::count_if(texts.begin(), texts.end(), [](const std::string& t) {
       return t.find("Ctrl_TipZengjiashijian") != std::string::npos;
