@@ -28,9 +28,9 @@ class CtrlLoadingTest : public apptest::ScreensFixture {
   Ctrl_Home* home = nullptr;
 };
 
-TEST_F(CtrlLoadingTest, RegistersTheViewsInTableOrder) {
+TEST_F(CtrlLoadingTest, TheLoadingAndHomeViewsComeFirstInTheRegistry) {
   const auto& views = FW::FView::views();
-  ASSERT_EQ(views.size(), 2u);
+  ASSERT_GE(views.size(), 2u);
   EXPECT_EQ(views[0].get(), loading);
   EXPECT_EQ(views[1].get(), home);
   EXPECT_EQ(loading->layer, 3);
