@@ -29,31 +29,21 @@ class CtrlLoadingTest : public apptest::ScreensFixture {
   Ctrl_Home* home = nullptr;
 };
 
-TEST_F(CtrlLoadingTest, RegistersTheViewsInTableOrder) {
+TEST_F(CtrlLoadingTest, RegistersTheFourteenViewsInTableOrder) {
   const auto& views = FW::FView::views();
-  ASSERT_EQ(views.size(), 10u);
+  const std::pair<const char*, int> table[] = {
+      {"ViewLoading", 3},           {"ViewHome", 3},           {"ViewBag", 4},
+      {"ViewLevel", 4},             {"ViewGame", 6},           {"ViewSetting", 8},
+      {"ViewLevelTip", 5},          {"ViewGameTip", 7},        {"ViewSaveImage", 7},
+      {"ViewTipZengjiashijian", 7}, {"ViewTipXiufushibai", 7}, {"ViewTipWuxiantili", 7},
+      {"ViewTipJiesuoguanqia", 7},  {"ViewTipHuodetishi", 7}};
+  ASSERT_EQ(views.size(), std::size(table));
   EXPECT_EQ(views[0].get(), loading);
   EXPECT_EQ(views[1].get(), home);
-  auto* game = FW::FView::getView<hotfix::Ctrl_Game>();
-  EXPECT_EQ(views[2].get(), game);
-  EXPECT_EQ(loading->layer, 3);
-  EXPECT_EQ(loading->template_, "ViewLoading");
-  EXPECT_EQ(home->layer, 3);
-  EXPECT_EQ(home->template_, "ViewHome");
-  ASSERT_NE(game, nullptr);
-  EXPECT_EQ(game->layer, 6);
-  EXPECT_EQ(game->template_, "ViewGame");
-  EXPECT_EQ(views[3]->layer, 7);
-  EXPECT_EQ(views[3]->template_, "ViewGameTip");
-  EXPECT_EQ(views[4]->layer, 7);
-  EXPECT_EQ(views[4]->template_, "ViewSaveImage");
-  // The five dialogs of layer 7 come last, in table order.
-  const char* dialogs[] = {"ViewTipZengjiashijian", "ViewTipXiufushibai", "ViewTipWuxiantili", "ViewTipJiesuoguanqia",
-                           "ViewTipHuodetishi"};
-  for (std::size_t i = 0; i < 5; ++i) {
-    const FW::ViewBase& v = *views[views.size() - 5 + i];
-    EXPECT_EQ(v.template_, dialogs[i]);
-    EXPECT_EQ(v.layer, 7) << dialogs[i];
+  EXPECT_EQ(views[4].get(), FW::FView::getView<hotfix::Ctrl_Game>());
+  for (std::size_t i = 0; i < views.size(); ++i) {
+    EXPECT_EQ(views[i]->template_, table[i].first) << i;
+    EXPECT_EQ(views[i]->layer, table[i].second) << table[i].first;
   }
 }
 
