@@ -52,6 +52,7 @@ void Ctrl_Home::Start() {
 void Ctrl_Home::onOpen() { zhanshitu(); }
 
 void Ctrl_Home::loadconfig() {
+  GArchive::removeStaleTemporaries();
   GArchive::readSetting();
   GArchive::readBag();
   // The saved volumes are taken as they are stored.
