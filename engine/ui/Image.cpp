@@ -8,7 +8,7 @@
 
 namespace engine {
 
-void Image::setFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::setFillAmount(float amount) { SceneChanges::assign(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
 
 void Image::draw(UIDrawContext& context, const ScreenRect& dest) const {
   const DrawOptions options = lookOf(materialForRendering(), drawColor());

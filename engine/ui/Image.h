@@ -24,21 +24,21 @@ class Image : public ComponentOf<Image, Graphic> {
   enum class FillOrigin { Left, Right };
 
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-  void setSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+  void setSprite(std::shared_ptr<Sprite> sprite) { SceneChanges::assign(sprite_, std::move(sprite)); }
 
   // Shared: a change to the material shows on every graphic that holds it.
   const std::shared_ptr<Material>& material() const { return material_; }
-  void setMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+  void setMaterial(std::shared_ptr<Material> material) { SceneChanges::assign(material_, std::move(material)); }
 
   Type type() const { return type_; }
-  void setType(Type t) { type_ = t; }
+  void setType(Type t) { SceneChanges::assign(type_, t); }
   float fillAmount() const { return fillAmount_; }
   // Clamped to 0..1.
   void setFillAmount(float amount);
   FillOrigin fillOrigin() const { return fillOrigin_; }
-  void setFillOrigin(FillOrigin o) { fillOrigin_ = o; }
+  void setFillOrigin(FillOrigin o) { SceneChanges::assign(fillOrigin_, o); }
   bool preserveAspect() const { return preserveAspect_; }
-  void setPreserveAspect(bool on) { preserveAspect_ = on; }
+  void setPreserveAspect(bool on) { SceneChanges::assign(preserveAspect_, on); }
 
   void draw(UIDrawContext& context, const ScreenRect& dest) const override;
 
