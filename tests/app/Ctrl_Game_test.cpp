@@ -10,6 +10,7 @@
 #include "engine/gfx/Sprite.h"
 #include "game/data/Game_AD_Event.h"
 #include "game/data/Game_ADManage.h"
+#include "game/screens/Ctrl_Level.h"
 #include "game/screens/Ctrl_TipHuodetishi.h"
 
 namespace {
@@ -212,7 +213,9 @@ TEST_F(CtrlGameTest, PauseAndCompleteHideTheBoardAndAskForTheLevelList) {
     engine::LogCapture log;
     (game->*leave)();
     EXPECT_FALSE(game->isOpen());
-    EXPECT_TRUE(log.contains("Ctrl_Level"));
+    auto* list = FW::FView::getView<hotfix::Ctrl_Level>();
+    EXPECT_TRUE(list ? list->isOpen() : log.contains("Ctrl_Level"));
+    if (list) FW::FView::close<hotfix::Ctrl_Level>();
   }
 }
 
