@@ -1,27 +1,21 @@
 #include "game/screens/ViewRoutes.h"
 
-#include <string>
-
-#include "framework/FC.h"
-#include "game/data/GArchive.h"
+#include "framework/FView.h"
+#include "game/screens/Ctrl_Game.h"
+#include "game/screens/Ctrl_TipJiesuoguanqia.h"
+#include "game/screens/Ctrl_TipWuxiantili.h"
+#include "game/screens/GameNewPlay.h"
 
 namespace hotfix {
 
-namespace {
+void ViewRoutes::openGame() { FW::FView::open<Ctrl_Game>(); }
 
-// The miss line FView itself writes for a view that is not registered.
-void missing(const std::string& view) { FW::FC::log("FView.open():找不到" + view); }
+void ViewRoutes::openUnlockDialog() { FW::FView::open<Ctrl_TipJiesuoguanqia>(); }
 
-}  // namespace
+void ViewRoutes::openStaminaDialog() { FW::FView::open<Ctrl_TipWuxiantili>(); }
 
-void ViewRoutes::openGame() { missing("Ctrl_Game"); }
+bool ViewRoutes::tutorialPending() { return GameNewPlay::isnewplay(); }
 
-void ViewRoutes::openUnlockDialog() { missing("Ctrl_TipJiesuoguanqia"); }
-
-void ViewRoutes::openStaminaDialog() { missing("Ctrl_TipWuxiantili"); }
-
-bool ViewRoutes::tutorialPending() { return !GArchive::config.newplay; }
-
-void ViewRoutes::startTutorial() { missing("Ctrl_Game"); }
+void ViewRoutes::startTutorial() { GameNewPlay::play(); }
 
 }  // namespace hotfix

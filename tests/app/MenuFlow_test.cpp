@@ -11,9 +11,12 @@
 #include "engine/ui/Slider.h"
 #include "game/data/Tools.h"
 #include "game/screens/Ctrl_Bag.h"
+#include "game/screens/Ctrl_Game.h"
 #include "game/screens/Ctrl_Level.h"
 #include "game/screens/Ctrl_LevelTip.h"
 #include "game/screens/Ctrl_Setting.h"
+#include "game/screens/Ctrl_TipJiesuoguanqia.h"
+#include "game/screens/Ctrl_TipWuxiantili.h"
 #include "game/screens/GrayscaleController.h"
 #include "puzzle/SArchiveMapData.h"
 
@@ -70,14 +73,18 @@ TEST_F(MenuFlowTest, FromHomeToALevelThroughTheLockAndStaminaRules) {
   EXPECT_TRUE(level->isOpen());
   EXPECT_EQ(TiliManage::tili.tili, 3);
   EXPECT_EQ(GData::levelvo->levelname, "lv1_2");
-  EXPECT_TRUE(log.contains("Ctrl_TipJiesuoguanqia"));
+  ASSERT_TRUE(view<Ctrl_TipJiesuoguanqia>()->isOpen());
+  tap(view<Ctrl_TipJiesuoguanqia>()->Button1);
+  EXPECT_FALSE(view<Ctrl_TipJiesuoguanqia>()->isOpen());
 
   // Without stamina the stamina dialog is asked for, from the level list.
   TiliManage::tili.tili = 0;
   tap(levelNode(1)->Button1);
   EXPECT_TRUE(level->isOpen());
   EXPECT_EQ(GData::playtiliADType, 2);
-  EXPECT_TRUE(log.contains("Ctrl_TipWuxiantili"));
+  ASSERT_TRUE(view<Ctrl_TipWuxiantili>()->isOpen());
+  tap(view<Ctrl_TipWuxiantili>()->Button1);
+  EXPECT_FALSE(view<Ctrl_TipWuxiantili>()->isOpen());
 
   // With stamina one point is spent (and saved), the list closes and the game is asked for.
   TiliManage::tili.tili = 3;
@@ -92,7 +99,7 @@ TEST_F(MenuFlowTest, FromHomeToALevelThroughTheLockAndStaminaRules) {
   EXPECT_EQ(GData::gamemode, 1);
   ASSERT_NE(GData::asmapdata, nullptr);
   EXPECT_EQ(GData::asmapdata->finishcount, 0);
-  EXPECT_TRUE(log.contains("Ctrl_Game"));
+  EXPECT_TRUE(view<Ctrl_Game>()->isOpen());
 }
 
 }  // namespace

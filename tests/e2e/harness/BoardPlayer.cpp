@@ -3,7 +3,12 @@
 #include "engine/gfx/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/board/Scene_Game.h"
+#include "game/board/Scene_Box.h"
+#include "game/board/Scene_Boxgroup.h"
 #include "game/data/GData.h"
+#include "game/screens/Ctrl_Game.h"
+#include "game/screens/GameNewPlay.h"
+#include "framework/FView.h"
 
 namespace e2e {
 
@@ -47,6 +52,21 @@ bool BoardPlayer::waitForRegion(float seconds) {
       seconds);
 }
 
+bool BoardPlayer::covered(const AnswerRect& rect) {
+  const hotfix::Scene_Game* board = hotfix::GData::scene;
+  if (!board || !board->sboxgroup) return false;
+  for (const hotfix::Scene_Box* box : board->sboxgroup->boxlist)
+    if (box->sx == rect.left && box->sy == rect.bottom && box->ex == rect.right + 1 && box->ey == rect.top + 1)
+      return true;
+  return false;
+}
+
+std::optional<AnswerRect> BoardPlayer::hint() {
+  const hotfix::Scene_Game* board = hotfix::GData::scene;
+  if (!board || board->tipsx == 9999) return std::nullopt;
+  return AnswerRect{board->tipsx, board->tipsy, board->tipex, board->tipey, 0};
+}
+
 void BoardPlayer::drag(const AnswerRect& rect) {
   engine::TestDriver& driver = session_.driver();
   const std::optional<engine::Vec2> from = cellPoint(rect.left, rect.bottom);
@@ -69,12 +89,36 @@ int BoardPlayer::solveRegion() {
   const int id = puzzle->id;
   const PuzzleAnswer answer = answerOf(*puzzle);
   for (const AnswerRect& rect : answer.rects) {
-    if (rect.number == 1) continue;
+    if (rect.number == 1 || covered(rect)) continue;
     if (!boardPlaying()) break;
     drag(rect);
   }
   session_.frame();
   return boardPlaying() ? 0 : id;
+}
+
+int BoardPlayer::solveTutorialRegion() {
+  using hotfix::GameNewPlay;
+  auto* screen = FW::FView::getView<hotfix::Ctrl_Game>();
+  if (!screen) return 0;
+  for (int actions = 0; actions < 40 && GameNewPlay::isnewplay() && boardPlaying(); ++actions) {
+    const int step = GameNewPlay::step;
+    const auto stepMoved = [step] { return GameNewPlay::step != step || !GameNewPlay::isnewplay(); };
+    if (step >= 10) return solveRegion();
+    if (step == 2 || step == 4 || step == 6 || step == 8) {
+      const std::optional<AnswerRect> hinted = hint();
+      if (hinted && !covered(*hinted)) drag(*hinted);
+    } else if (step == 5 || step == 7) {
+      session_.tap(*screen->ButtonTips->node());
+    } else if (step == 9) {
+      session_.tap(*screen->gametime->ButtonTimeAD->node());
+    } else {
+      session_.frame();
+      continue;
+    }
+    if (!session_.waitUntil(stepMoved, 3.0f)) return 0;
+  }
+  return 0;
 }
 
 int BoardPlayer::solveLevel(float seconds) {

@@ -25,12 +25,19 @@ class BoardPlayer {
   bool waitForRegion(float seconds = 10.0f);
   // The screen pixel over the centre of a picture cell, as the board's camera shows it now.
   std::optional<engine::Vec2> cellPoint(int x, int y) const;
+  // True when a committed box on the board covers exactly the rectangle.
+  static bool covered(const AnswerRect& rect);
+  // The board's last hint rectangle, when it has shown one.
+  static std::optional<AnswerRect> hint();
   // Press on one corner cell, drag to the other, release; two frames at each stage.
   void drag(const AnswerRect& rect);
-  // Draws every rectangle of the region's answer that is not a fixed box (number 1) and waits
-  // until the board stops playing the region. The answer's id, or 0 when no region was in play
-  // or the board still plays after the last rectangle.
+  // Draws every rectangle of the region's answer that is neither a fixed box (number 1) nor
+  // covered already. The region's id when the board then stops playing it, else 0.
   int solveRegion();
+  // The tutorial's region, step by step as its prompts ask: the hinted rectangles, the hint
+  // button twice, the add-time button, then the rest of the region. The region's id when it
+  // ends the tutorial, else 0.
+  int solveTutorialRegion();
   // Solves regions until the level is complete (the board no longer starts a region within
   // `seconds`); the number of regions solved.
   int solveLevel(float seconds = 10.0f);

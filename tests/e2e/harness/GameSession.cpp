@@ -137,13 +137,13 @@ engine::Node* GameSession::find(const std::string& path) const {
   return nullptr;
 }
 
-std::optional<engine::Vec2> GameSession::screenPoint(const engine::Node& node) const {
+std::optional<engine::Vec2> GameSession::screenPoint(const engine::Node& node, float fx, float fy) const {
   auto* rect = node.getComponent<engine::RectTransform>();
   const engine::Canvas* canvas = engine::Canvas::of(node);
   if (!rect || !canvas) return std::nullopt;
   rect->syncPlacement();
   const engine::Rect r = rect->worldRect();
-  return canvas->worldToScreen({r.x + r.w / 2, r.y + r.h / 2, 0});
+  return canvas->worldToScreen({r.x + r.w * fx, r.y + r.h * fy, 0});
 }
 
 bool GameSession::tap(const std::string& path) {
@@ -151,8 +151,8 @@ bool GameSession::tap(const std::string& path) {
   return node && tap(*node);
 }
 
-bool GameSession::tap(const engine::Node& node) {
-  const std::optional<engine::Vec2> at = screenPoint(node);
+bool GameSession::tap(const engine::Node& node, float fx, float fy) {
+  const std::optional<engine::Vec2> at = screenPoint(node, fx, fy);
   if (!at || !node.activeInHierarchy()) return false;
   driver_.press(*at);
   frame();

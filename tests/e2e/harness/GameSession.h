@@ -58,11 +58,12 @@ class GameSession {
   bool shows(const std::string& path) const { return find(path) != nullptr; }
   // The centre of a UI node's rectangle in screen pixels; nullopt when it has no rectangle
   // or lies on no canvas.
-  std::optional<engine::Vec2> screenPoint(const engine::Node& node) const;
+  // `fx`, `fy` pick another point of the rectangle: 0 left or bottom, 1 right or top.
+  std::optional<engine::Vec2> screenPoint(const engine::Node& node, float fx = 0.5f, float fy = 0.5f) const;
   // Press and release over the node's centre, two frames each; false when the node is not
   // shown or has no screen point.
   bool tap(const std::string& path);
-  bool tap(const engine::Node& node);
+  bool tap(const engine::Node& node, float fx = 0.5f, float fy = 0.5f);
 
   // ---- pictures ----
   // Saves the current frame as TILEPAINT_TEST_OUTPUT_DIR/<name>.png; false when it fails.

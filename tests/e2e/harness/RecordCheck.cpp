@@ -107,9 +107,8 @@ void crossCheck(RecordSet& set) {
   for (const auto& [name, level] : set.levels)
     if (level.am && level.finishcount >= level.allcount && !completedInSettings(name))
       set.mismatches.push_back(name + " is finished but saved.dat does not list it");
-  if (set.saved)
-    for (const auto& name : set.saved->lvidlist)
-      if (!set.levelFinished(name)) set.mismatches.push_back("saved.dat lists " + name + ", whose record is not finished");
+  // A completed level replayed from scratch stays in the completed list with an unfinished
+  // record, so the converse does not hold.
   if (set.bagdatas)
     for (const auto& bag : set.bagdatas->baglist)
       for (int id : bag.idlist) {
