@@ -205,6 +205,7 @@ TEST_F(WholeGame, TutorialAPackOfTwelveLevelsAndASecondStart) {
     tapLevel(9);
     ASSERT_TRUE(isOpen<Ctrl_Game>());
     ASSERT_TRUE(player->waitForRegion());
+    ASSERT_TRUE(game->screenshot("whole_game_region_in_play"));
     ASSERT_TRUE(game->waitUntil([] { return isOpen<Ctrl_TipZengjiashijian>(); }, 125));
     EXPECT_FALSE(e2e::BoardPlayer::boardPlaying() && view<Ctrl_Game>()->gametime->isplay);
     ASSERT_TRUE(game->screenshot("whole_game_out_of_time"));
