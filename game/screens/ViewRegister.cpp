@@ -4,10 +4,13 @@
 
 #include "framework/FView.h"
 #include "game/screens/Ctrl_Bag.h"
+#include "game/screens/Ctrl_Game.h"
+#include "game/screens/Ctrl_GameTip.h"
 #include "game/screens/Ctrl_Home.h"
 #include "game/screens/Ctrl_Level.h"
 #include "game/screens/Ctrl_LevelTip.h"
 #include "game/screens/Ctrl_Loading.h"
+#include "game/screens/Ctrl_SaveImage.h"
 #include "game/screens/Ctrl_Setting.h"
 #include "game/screens/WidgetComponents.h"
 
@@ -36,11 +39,11 @@ void ViewRegister::register_() {
   FW::FView::register_(std::make_unique<Ctrl_Home>());
   FW::FView::register_(std::make_unique<Ctrl_Bag>());
   FW::FView::register_(std::make_unique<Ctrl_Level>());
-  // 5 Ctrl_Game
+  FW::FView::register_(std::make_unique<Ctrl_Game>());
   FW::FView::register_(std::make_unique<Ctrl_Setting>());
   FW::FView::register_(std::make_unique<Ctrl_LevelTip>());
-  // 8 Ctrl_GameTip
-  // 9 Ctrl_SaveImage
+  FW::FView::register_(std::make_unique<Ctrl_GameTip>());
+  FW::FView::register_(std::make_unique<Ctrl_SaveImage>());
   // 10 Ctrl_TipZengjiashijian
   // 11 Ctrl_TipXiufushibai
   // 12 Ctrl_TipWuxiantili

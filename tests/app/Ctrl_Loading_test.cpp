@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "ScreensFixture.h"
+#include "framework/TypeName.h"
 #include "engine/platform/Log.h"
 #include "sdk/MarvekSDKManager.h"
 #include "tests/common/AsAndroid.h"
@@ -28,15 +33,47 @@ class CtrlLoadingTest : public apptest::ScreensFixture {
   Ctrl_Home* home = nullptr;
 };
 
-TEST_F(CtrlLoadingTest, TheLoadingAndHomeViewsComeFirstInTheRegistry) {
-  const auto& views = FW::FView::views();
-  ASSERT_GE(views.size(), 2u);
-  EXPECT_EQ(views[0].get(), loading);
-  EXPECT_EQ(views[1].get(), home);
-  EXPECT_EQ(loading->layer, 3);
-  EXPECT_EQ(loading->template_, "ViewLoading");
-  EXPECT_EQ(home->layer, 3);
-  EXPECT_EQ(home->template_, "ViewHome");
+TEST_F(CtrlLoadingTest, RegistersTheViewsInTableOrder) {
+  struct Row {
+    const char* view;
+    const char* templateName;
+    int layer;
+  };
+  const std::vector<Row> table = {
+      {"Ctrl_Loading", "ViewLoading", 3},
+      {"Ctrl_Home", "ViewHome", 3},
+      {"Ctrl_Bag", "ViewBag", 4},
+      {"Ctrl_Level", "ViewLevel", 4},
+      {"Ctrl_Game", "ViewGame", 6},
+      {"Ctrl_Setting", "ViewSetting", 8},
+      {"Ctrl_LevelTip", "ViewLevelTip", 5},
+      {"Ctrl_GameTip", "ViewGameTip", 7},
+      {"Ctrl_SaveImage", "ViewSaveImage", 7},
+      {"Ctrl_TipZengjiashijian", "ViewTipZengjiashijian", 7},
+      {"Ctrl_TipXiufushibai", "ViewTipXiufushibai", 7},
+      {"Ctrl_TipWuxiantili", "ViewTipWuxiantili", 7},
+      {"Ctrl_TipJiesuoguanqia", "ViewTipJiesuoguanqia", 7},
+      {"Ctrl_TipHuodetishi", "ViewTipHuodetishi", 7},
+  };
+  // Every registered view is a row of the table, once, in the table's order; the views this
+  // build holds so far are registered (the rest join at their rows).
+  std::size_t row = 0;
+  std::vector<std::string> seen;
+  for (const auto& v : FW::FView::views()) {
+    const std::string name = FW::simpleName(typeid(*v));
+    while (row < table.size() && name != table[row].view) ++row;
+    ASSERT_LT(row, table.size()) << name << " is out of the table's order (after " << ::testing::PrintToString(seen) << ")";
+    EXPECT_EQ(v->template_, table[row].templateName) << name;
+    EXPECT_EQ(v->layer, table[row].layer) << name;
+    EXPECT_FALSE(v->isOpen() && name != "Ctrl_Loading") << name << " is opened at registration";
+    seen.push_back(name);
+    ++row;
+  }
+  for (const char* held : {"Ctrl_Loading", "Ctrl_Home", "Ctrl_Bag", "Ctrl_Level", "Ctrl_Game", "Ctrl_Setting",
+                           "Ctrl_LevelTip", "Ctrl_GameTip", "Ctrl_SaveImage"})
+    EXPECT_NE(std::find(seen.begin(), seen.end(), held), seen.end()) << held << " is not registered";
+  EXPECT_EQ(FW::FView::views()[0].get(), loading);
+  EXPECT_EQ(FW::FView::views()[1].get(), home);
 }
 
 TEST_F(CtrlLoadingTest, OnTheDesktopTheHomeViewOpensOnceMoreThanOneSecondHasGathered) {
