@@ -154,6 +154,8 @@ void Ctrl_Game::completeLevel() {
   newcount = finishcount();
   showtime = countUpTime(oldcount, newcount);
   if (ButtonComplete) ButtonComplete->node()->setActive(true);
+  // Finishing the tutorial level's last region ends the tutorial as well.
+  GameNewPlay::Complete();
 }
 
 void Ctrl_Game::adPlayerComplete(const Game_AD_Event& e) {

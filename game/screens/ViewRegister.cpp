@@ -12,26 +12,17 @@
 #include "game/screens/Ctrl_Loading.h"
 #include "game/screens/Ctrl_SaveImage.h"
 #include "game/screens/Ctrl_Setting.h"
+#include "game/screens/Ctrl_TipHuodetishi.h"
+#include "game/screens/Ctrl_TipJiesuoguanqia.h"
+#include "game/screens/Ctrl_TipWuxiantili.h"
+#include "game/screens/Ctrl_TipXiufushibai.h"
+#include "game/screens/Ctrl_TipZengjiashijian.h"
 #include "game/screens/WidgetComponents.h"
 
 namespace hotfix {
 
-// The fourteen views, in this order (the order of the ticks and of getView's search):
-//    1 Ctrl_Loading            "ViewLoading"            layer 3
-//    2 Ctrl_Home               "ViewHome"               layer 3
-//    3 Ctrl_Bag                "ViewBag"                layer 4
-//    4 Ctrl_Level              "ViewLevel"              layer 4
-//    5 Ctrl_Game               "ViewGame"               layer 6
-//    6 Ctrl_Setting            "ViewSetting"            layer 8
-//    7 Ctrl_LevelTip           "ViewLevelTip"           layer 5
-//    8 Ctrl_GameTip            "ViewGameTip"            layer 7
-//    9 Ctrl_SaveImage          "ViewSaveImage"          layer 7
-//   10 Ctrl_TipZengjiashijian  "ViewTipZengjiashijian"  layer 7
-//   11 Ctrl_TipXiufushibai     "ViewTipXiufushibai"     layer 7
-//   12 Ctrl_TipWuxiantili      "ViewTipWuxiantili"      layer 7
-//   13 Ctrl_TipJiesuoguanqia   "ViewTipJiesuoguanqia"   layer 7
-//   14 Ctrl_TipHuodetishi      "ViewTipHuodetishi"      layer 7
-// A view joins on its own line at its place in this list.
+// The fourteen views, in the order of the ticks and of getView's search; nothing registers a
+// view later.
 void ViewRegister::register_() {
   // The widget components must be known before the first template is made.
   WidgetComponents::add();
@@ -44,11 +35,11 @@ void ViewRegister::register_() {
   FW::FView::register_(std::make_unique<Ctrl_LevelTip>());
   FW::FView::register_(std::make_unique<Ctrl_GameTip>());
   FW::FView::register_(std::make_unique<Ctrl_SaveImage>());
-  // 10 Ctrl_TipZengjiashijian
-  // 11 Ctrl_TipXiufushibai
-  // 12 Ctrl_TipWuxiantili
-  // 13 Ctrl_TipJiesuoguanqia
-  // 14 Ctrl_TipHuodetishi
+  FW::FView::register_(std::make_unique<Ctrl_TipZengjiashijian>());
+  FW::FView::register_(std::make_unique<Ctrl_TipXiufushibai>());
+  FW::FView::register_(std::make_unique<Ctrl_TipWuxiantili>());
+  FW::FView::register_(std::make_unique<Ctrl_TipJiesuoguanqia>());
+  FW::FView::register_(std::make_unique<Ctrl_TipHuodetishi>());
 }
 
 }  // namespace hotfix

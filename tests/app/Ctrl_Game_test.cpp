@@ -11,6 +11,7 @@
 #include "engine/gfx/Sprite.h"
 #include "game/data/Game_AD_Event.h"
 #include "game/data/Game_ADManage.h"
+#include "game/screens/Ctrl_TipHuodetishi.h"
 
 namespace {
 
@@ -134,7 +135,9 @@ TEST_F(CtrlGameTest, AHintAdvertPaysForEveryHintOfTheRegionOnly) {
   std::size_t before = mark();
   game->tipsclick();  // costs an advert: the hint dialog is asked for, no sound here
   EXPECT_TRUE(soundsSince(before).empty());
-  EXPECT_TRUE(log.contains("Ctrl_TipHuodetishi"));
+  auto* hintDialog = FW::FView::getView<hotfix::Ctrl_TipHuodetishi>();
+  EXPECT_TRUE(hintDialog->isOpen());
+  hintDialog->close();
   EXPECT_FALSE(game->hastishi);
 
   // Other advert types, and failed adverts, change nothing here.
@@ -152,13 +155,12 @@ TEST_F(CtrlGameTest, AHintAdvertPaysForEveryHintOfTheRegionOnly) {
   game->tipsclick();
   game->tipsclick();
   EXPECT_EQ(soundsSince(before), (std::vector<std::string>{"tishi", "tishi"}));
-  EXPECT_FALSE(log.contains("Ctrl_TipHuodetishi"));
+  EXPECT_FALSE(hintDialog->isOpen());
 
   record().finishcount = 30;
   game->completeMiniLevel();
-  log.clear();
   game->tipsclick();
-  EXPECT_TRUE(log.contains("Ctrl_TipHuodetishi"));
+  EXPECT_TRUE(hintDialog->isOpen());
 }
 
 // What each button does in each state: sounds played, and whether the screen stays open.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,8 +54,7 @@ TEST_F(CtrlLoadingTest, RegistersTheViewsInTableOrder) {
       {"Ctrl_TipJiesuoguanqia", "ViewTipJiesuoguanqia", 7},
       {"Ctrl_TipHuodetishi", "ViewTipHuodetishi", 7},
   };
-  // Every registered view is a row of the table, once, in the table's order; the views this
-  // build holds so far are registered (the rest join at their rows).
+  // Every view is registered once, in the table's order.
   std::size_t row = 0;
   std::vector<std::string> seen;
   for (const auto& v : FW::FView::views()) {
@@ -69,9 +67,7 @@ TEST_F(CtrlLoadingTest, RegistersTheViewsInTableOrder) {
     seen.push_back(name);
     ++row;
   }
-  for (const char* held : {"Ctrl_Loading", "Ctrl_Home", "Ctrl_Bag", "Ctrl_Level", "Ctrl_Game", "Ctrl_Setting",
-                           "Ctrl_LevelTip", "Ctrl_GameTip", "Ctrl_SaveImage"})
-    EXPECT_NE(std::find(seen.begin(), seen.end(), held), seen.end()) << held << " is not registered";
+  EXPECT_EQ(seen.size(), table.size()) << ::testing::PrintToString(seen);
   EXPECT_EQ(FW::FView::views()[0].get(), loading);
   EXPECT_EQ(FW::FView::views()[1].get(), home);
 }

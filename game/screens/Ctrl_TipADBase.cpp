@@ -1,0 +1,31 @@
+#include "game/screens/Ctrl_TipADBase.h"
+
+#include <memory>
+
+#include "framework/FSound.h"
+#include "game/data/GValue.h"
+#include "game/data/Game_ADManage.h"
+
+namespace hotfix {
+
+void Ctrl_TipADBase::playADClick() {
+  FW::FSound::playSound(GValue::Sound_Btn);
+  if (m_waiting) return;
+  m_waiting = true;
+  const std::uint64_t request = ++m_request;
+  auto paid = std::make_shared<bool>(false);
+  Game_ADManage::PlayAD(adType(), [this, request, paid](bool rewarded) {
+    if (*paid || request != m_request) return;
+    m_waiting = false;
+    if (rewarded) *paid = true;
+    playADResult(rewarded);
+  });
+}
+
+void Ctrl_TipADBase::onOpen() {
+  // An answer still outstanding from an earlier opening no longer counts.
+  m_waiting = false;
+  ++m_request;
+}
+
+}  // namespace hotfix

@@ -1,0 +1,130 @@
+#pragma once
+// GameFixture: the real game over the real asset package, started headless through the desktop
+// start-up chain up to the home view, in a fresh data directory. Taps go through the pointer
+// path (press and release over a node's rectangle); screenshots are saved beside the test
+// executable.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/HotFix.h"
+#include "app/StartScene.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/gfx/FrameRenderer.h"
+#include "engine/loop/TestDriver.h"
+#include "engine/platform/DataDir.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/FC.h"
+#include "framework/FScene.h"
+#include "framework/FSound.h"
+#include "framework/FView.h"
+#include "framework/GlobalEventSystem.h"
+#include "framework/ResBase.h"
+#include "game/data/GArchive.h"
+#include "game/data/GData.h"
+#include "game/data/Game_ADManage.h"
+#include "game/data/TiliManage.h"
+#include "game/screens/Ctrl_Home.h"
+#include "game/screens/GameNewPlay.h"
+
+namespace apptest {
+
+struct WindowSize {
+  int width, height;
+  std::string name() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+
+class GameFixture {
+ public:
+  explicit GameFixture(WindowSize size = {540, 960}) : size_(size) { launch(); }
+  ~GameFixture() {
+    resetStatics();
+    FW::FC::Res = std::make_unique<FW::ResBase>();
+  }
+
+  // A new run of the game: everything of the last run is gone but the data directory.
+  void restart() {
+    resetStatics();
+    driver_.reset();
+    launch();
+  }
+  engine::TestDriver& driver() { return *driver_; }
+  GameFixture(const GameFixture&) = delete;
+  GameFixture& operator=(const GameFixture&) = delete;
+
+  // Runs the start-up chain until the home view is open.
+  bool reachHome() {
+    for (int i = 0; i < 200 && !homeOpen(); ++i) driver_->step(0.05f);
+    return homeOpen();
+  }
+  bool homeOpen() const {
+    auto* home = FW::FView::getView<hotfix::Ctrl_Home>();
+    return home && home->isOpen();
+  }
+
+  // The centre of a UI node's rectangle in screen pixels (top-left origin).
+  engine::Vec2 screenPoint(const engine::Node& node) const {
+    auto* rect = node.getComponent<engine::RectTransform>();
+    const engine::Canvas* canvas = engine::Canvas::of(node);
+    if (!rect || !canvas) return {-1, -1};
+    rect->syncPlacement();
+    const engine::Rect r = rect->worldRect();
+    return canvas->worldToScreen({r.x + r.w / 2, r.y + r.h / 2, 0});
+  }
+  // A press and a release over the node, one frame each.
+  void tap(const engine::Node& node) {
+    driver_->press(screenPoint(node));
+    driver_->step();
+    driver_->release();
+    driver_->step();
+  }
+  template <class C>
+  void tap(const engine::Handle<C>& component) {
+    ASSERT_TRUE(component);
+    tap(*component->node());
+  }
+
+  void screenshot(const std::string& name) {
+    driver_->step(0.0f, 0.0f);
+    const std::filesystem::path path =
+        std::filesystem::path(TILEPAINT_TEST_OUTPUT_DIR) / (name + "_" + size_.name() + ".png");
+    ASSERT_TRUE(engine::FrameRenderer::saveFrame(driver_->scene(), size_.width, size_.height, path.string()));
+  }
+
+  WindowSize size_;
+  engine::TemporaryDataDir dataDir;
+  hotfix::StartScene start;
+
+ private:
+  void launch() {
+    engine::AudioSystem::install(std::make_unique<engine::SilentAudioBackend>());
+    resetStatics();
+    driver_ = std::make_unique<engine::TestDriver>(size_.width, size_.height);
+    start = hotfix::buildStartScene(driver_->scene());
+  }
+
+  std::unique_ptr<engine::TestDriver> driver_;
+
+  static void resetStatics() {
+    FW::FView::reset();
+    FW::FSound::reset();
+    FW::FScene::reset();
+    FW::GlobalEventSystem::ClearAll();
+    hotfix::HotFix::reset();
+    hotfix::GameNewPlay::reset();
+    hotfix::GArchive::config = {};
+    hotfix::TiliManage::tili = {};
+    hotfix::Game_ADManage::ad = {};
+    hotfix::GData::scene = nullptr;
+    hotfix::GData::back = nullptr;
+    hotfix::GData::asmapdata.reset();
+    hotfix::GData::playtiliADType = 1;
+    hotfix::GData::playtimeADType = 1;
+  }
+};
+
+}  // namespace apptest
