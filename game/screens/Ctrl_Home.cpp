@@ -19,7 +19,7 @@
 #include "game/screens/Ctrl_Bag.h"
 #include "game/screens/Ctrl_Setting.h"
 #include "game/screens/PictureFit.h"
-#include "game/screens/ViewRoutes.h"
+#include "game/screens/GameNewPlay.h"
 
 namespace hotfix {
 
@@ -157,8 +157,8 @@ void Ctrl_Home::btnclick1() {
     return;
   }
   close();
-  if (ViewRoutes::tutorialPending()) {
-    ViewRoutes::startTutorial();
+  if (GameNewPlay::isnewplay()) {
+    GameNewPlay::play();
   } else {
     FW::FView::open<Ctrl_Bag>();
   }

@@ -12,10 +12,12 @@
 #include "game/data/TiliManage.h"
 #include "game/data/Tools.h"
 #include "game/screens/Ctrl_Bag.h"
+#include "game/screens/Ctrl_Game.h"
 #include "game/screens/Ctrl_LevelTip.h"
 #include "game/screens/Ctrl_Setting.h"
+#include "game/screens/Ctrl_TipJiesuoguanqia.h"
+#include "game/screens/Ctrl_TipWuxiantili.h"
 #include "game/screens/ListGrid.h"
-#include "game/screens/ViewRoutes.h"
 #include "puzzle/SArchiveMapData.h"
 
 namespace hotfix {
@@ -106,19 +108,19 @@ void Ctrl_Level::nodeclick(Ctrl_LevelNode* node) {
     return;
   }
   if (node->usetype != 1) {
-    ViewRoutes::openUnlockDialog();
+    FW::FView::open<Ctrl_TipJiesuoguanqia>();
     return;
   }
   if (!TiliManage::tili.haswx) {
     if (TiliManage::tili.tili < 1) {
       GData::playtiliADType = 2;
-      ViewRoutes::openStaminaDialog();
+      FW::FView::open<Ctrl_TipWuxiantili>();
       return;
     }
     TiliManage::useTili();
   }
   close();
-  ViewRoutes::openGame();
+  FW::FView::open<Ctrl_Game>();
 }
 
 void Ctrl_Level::homeclick() {

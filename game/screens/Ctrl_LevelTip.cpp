@@ -9,9 +9,9 @@
 #include "game/data/GData.h"
 #include "game/data/GValue.h"
 #include "game/data/Tools.h"
+#include "game/screens/Ctrl_Game.h"
 #include "game/screens/Ctrl_Level.h"
 #include "game/screens/PictureFit.h"
-#include "game/screens/ViewRoutes.h"
 #include "puzzle/SArchiveMapData.h"
 
 namespace hotfix {
@@ -76,7 +76,7 @@ void Ctrl_LevelTip::enterGame(int mode) {
   GData::gamemode = mode;
   close();
   FW::FView::close<Ctrl_Level>();
-  ViewRoutes::openGame();
+  FW::FView::open<Ctrl_Game>();
 }
 
 void Ctrl_LevelTip::closeclick() {

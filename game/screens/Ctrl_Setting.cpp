@@ -2,7 +2,9 @@
 
 #include "engine/platform/Screen.h"
 #include "framework/FSound.h"
+#include "game/board/Scene_Back.h"
 #include "game/data/GArchive.h"
+#include "game/data/GData.h"
 #include "game/data/GValue.h"
 #include "game/data/Tools.h"
 
@@ -60,7 +62,7 @@ void Ctrl_Setting::btnclick1() {
   const float effects = Slider2 ? Slider2->value() : GArchive::config.sound2;
   const bool window = Toggle1 ? Toggle1->isOn() : GArchive::config.window;
   GArchive::saveSetting(music, effects, window, indexcolor);
-  // The backdrop takes no colour (Scene_Back.setColor has no effect), so nothing is passed on.
+  if (GData::back) GData::back->setColor(indexcolor);
   FW::FSound::changeVolume1(music);
   FW::FSound::changeVolume2(effects);
   close();

@@ -9,7 +9,7 @@
 #include "game/data/GData.h"
 #include "game/data/GValue.h"
 #include "game/data/TiliManage.h"
-#include "game/screens/ViewRoutes.h"
+#include "game/screens/Ctrl_TipWuxiantili.h"
 
 namespace hotfix {
 
@@ -53,7 +53,7 @@ void Ctrl_Tili::Update(float dt) {
 void Ctrl_Tili::wxtiliclick() {
   FW::FSound::playSound(GValue::Sound_Btn);
   GData::playtiliADType = 1;
-  ViewRoutes::openStaminaDialog();
+  FW::FView::open<Ctrl_TipWuxiantili>();
 }
 
 void Ctrl_Tili::tiliclick() {}

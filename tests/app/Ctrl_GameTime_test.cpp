@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/screens/Ctrl_TipZengjiashijian.h"
+
 #include <algorithm>
 
 #include "GameScreenFixture.h"
@@ -13,7 +15,6 @@
 #include "game/data/Game_AD_Event.h"
 #include "game/screens/Ctrl_GameMouseText.h"
 #include "game/screens/Ctrl_GameTimeEvent.h"
-#include "game/screens/Ctrl_TipZengjiashijian.h"
 
 namespace {
 
@@ -33,14 +34,9 @@ class CtrlGameTimeTest : public apptest::GameScreenFixture {
     timer = game->gametime.get();
   }
   void regionInPlay(bool on) { GData::scene->playing = on; }
-  // Requests for the add-time dialog: whether it is open, where the build holds it, else the
-  // log lines that report it missing.
-  static int requests(const engine::LogCapture& log) {
-    if (auto* dialog = FW::FView::getView<hotfix::Ctrl_TipZengjiashijian>()) return dialog->isOpen() ? 1 : 0;
-    const auto texts = log.texts();
-    return static_cast<int>(std::count_if(texts.begin(), texts.end(), [](const std::string& t) {
-      return t.find("Ctrl_TipZengjiashijian") != std::string::npos;
-    }));
+  static bool addTimeDialogOpen() {
+    auto* dialog = FW::FView::getView<hotfix::Ctrl_TipZengjiashijian>();
+    return dialog && dialog->isOpen();
   }
   hotfix::Ctrl_GameTime* timer = nullptr;
 };
@@ -49,18 +45,17 @@ TEST_F(CtrlGameTimeTest, ARegionTimesOutAfter120SecondsAndAsksForTheAddTimeDialo
   openInLookMode();
   regionInPlay(true);
   game->startPlay();
-  engine::LogCapture log;
   driver.steps(240, 0.5f);
   EXPECT_FLOAT_EQ(timer->time, 0.0f);
   EXPECT_TRUE(timer->isplay);
-  EXPECT_EQ(requests(log), 0);
+  EXPECT_FALSE(addTimeDialogOpen());
   driver.step(0.5f);
   EXPECT_FLOAT_EQ(timer->time, -0.5f);
   EXPECT_FALSE(timer->isplay);
   EXPECT_EQ(GData::playtimeADType, 2);
   EXPECT_EQ(timer->TextTime->text(), "00:00");
   driver.steps(40, 0.5f);
-  EXPECT_EQ(requests(log), 1);
+  EXPECT_TRUE(addTimeDialogOpen());
   EXPECT_FLOAT_EQ(timer->time, -0.5f);
 }
 
@@ -69,13 +64,12 @@ TEST_F(CtrlGameTimeTest, TheTutorialNeverRunsOutOfTime) {
   openInLookMode();
   regionInPlay(true);
   timer->setPlaying(true);
-  engine::LogCapture log;
   driver.steps(241, 0.5f);
   EXPECT_FLOAT_EQ(timer->time, 59.5f);
   EXPECT_TRUE(timer->isplay);
   EXPECT_EQ(timer->animator->currentState(), "play");
   EXPECT_EQ(timer->TextTime->text(), "00:00");  // the text shows zero for that one frame
-  EXPECT_EQ(requests(log), 0);
+  EXPECT_FALSE(addTimeDialogOpen());
 }
 
 TEST_F(CtrlGameTimeTest, AResumeStartsTheCountdownOnlyWhileARegionIsInPlay) {
@@ -118,13 +112,15 @@ TEST_F(CtrlGameTimeTest, TheAddTimeButtonPausesAndAsksForTheDialogOutsideTheTuto
   for (bool running : {true, false}) {
     timer->isplay = running;
     GData::playtimeADType = 2;
-    engine::LogCapture log;
     const std::size_t before = FW::FSound::effects().size();
     timer->addtimeClick();
     EXPECT_EQ(soundsSince(before), std::vector<std::string>{"ui_button"});
     EXPECT_FALSE(timer->isplay);
     EXPECT_EQ(GData::playtimeADType, 1);
-    EXPECT_EQ(requests(log), 1);
+    auto* dialog = FW::FView::getView<hotfix::Ctrl_TipZengjiashijian>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isOpen());
+    dialog->close();
   }
 }
 
@@ -141,13 +137,12 @@ TEST_F(CtrlGameTimeTest, TheAddTimeButtonInTheTutorialFollowsTheSteps) {
            {8, 100, 100, 8}, {9, 100, 160, 10}, {10, 590, 650, 10}, {10, 650, 650, 10}, {14, 599, 659, 14}}) {
     GameNewPlay::step = c.step;
     timer->time = c.before;
-    engine::LogCapture log;
     const std::size_t before = FW::FSound::effects().size();
     timer->addtimeClick();
     EXPECT_EQ(soundsSince(before), std::vector<std::string>{"ui_button"}) << "step " << c.step;
     EXPECT_FLOAT_EQ(timer->time, c.after) << "step " << c.step;
     EXPECT_EQ(GameNewPlay::step, c.stepAfter) << "step " << c.step;
-    EXPECT_EQ(requests(log), 0);
+    EXPECT_FALSE(addTimeDialogOpen());
   }
 }
 

@@ -2,6 +2,7 @@
 // count-up, the board's three reports, the buttons in every state, the hint paid once per
 // region, the look toggle, and the screen refusing to open without a board or a record.
 #include "game/screens/Ctrl_Game.h"
+#include "game/screens/Ctrl_Level.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include "engine/gfx/Sprite.h"
 #include "game/data/Game_AD_Event.h"
 #include "game/data/Game_ADManage.h"
-#include "game/screens/Ctrl_Level.h"
 #include "game/screens/Ctrl_TipHuodetishi.h"
 
 namespace {
@@ -214,8 +214,9 @@ TEST_F(CtrlGameTest, PauseAndCompleteHideTheBoardAndAskForTheLevelList) {
     (game->*leave)();
     EXPECT_FALSE(game->isOpen());
     auto* list = FW::FView::getView<hotfix::Ctrl_Level>();
-    EXPECT_TRUE(list ? list->isOpen() : log.contains("Ctrl_Level"));
-    if (list) FW::FView::close<hotfix::Ctrl_Level>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isOpen());
+    FW::FView::close<hotfix::Ctrl_Level>();
   }
 }
 

@@ -29,6 +29,7 @@
 #include "game/data/Game_ADManage.h"
 #include "game/data/TiliManage.h"
 #include "game/screens/Ctrl_Home.h"
+#include "game/screens/GameNewPlay.h"
 
 namespace apptest {
 
@@ -39,21 +40,25 @@ struct WindowSize {
 
 class GameFixture {
  public:
-  explicit GameFixture(WindowSize size = {540, 960}) : size_(size), driver(size.width, size.height) {
-    engine::AudioSystem::install(std::make_unique<engine::SilentAudioBackend>());
-    resetStatics();
-    start = hotfix::buildStartScene(driver.scene());
-  }
+  explicit GameFixture(WindowSize size = {540, 960}) : size_(size) { launch(); }
   ~GameFixture() {
     resetStatics();
     FW::FC::Res = std::make_unique<FW::ResBase>();
   }
+
+  // A new run of the game: everything of the last run is gone but the data directory.
+  void restart() {
+    resetStatics();
+    driver_.reset();
+    launch();
+  }
+  engine::TestDriver& driver() { return *driver_; }
   GameFixture(const GameFixture&) = delete;
   GameFixture& operator=(const GameFixture&) = delete;
 
   // Runs the start-up chain until the home view is open.
   bool reachHome() {
-    for (int i = 0; i < 200 && !homeOpen(); ++i) driver.step(0.05f);
+    for (int i = 0; i < 200 && !homeOpen(); ++i) driver_->step(0.05f);
     return homeOpen();
   }
   bool homeOpen() const {
@@ -72,10 +77,10 @@ class GameFixture {
   }
   // A press and a release over the node, one frame each.
   void tap(const engine::Node& node) {
-    driver.press(screenPoint(node));
-    driver.step();
-    driver.release();
-    driver.step();
+    driver_->press(screenPoint(node));
+    driver_->step();
+    driver_->release();
+    driver_->step();
   }
   template <class C>
   void tap(const engine::Handle<C>& component) {
@@ -84,24 +89,33 @@ class GameFixture {
   }
 
   void screenshot(const std::string& name) {
-    driver.step(0.0f, 0.0f);
+    driver_->step(0.0f, 0.0f);
     const std::filesystem::path path =
         std::filesystem::path(TILEPAINT_TEST_OUTPUT_DIR) / (name + "_" + size_.name() + ".png");
-    ASSERT_TRUE(engine::FrameRenderer::saveFrame(driver.scene(), size_.width, size_.height, path.string()));
+    ASSERT_TRUE(engine::FrameRenderer::saveFrame(driver_->scene(), size_.width, size_.height, path.string()));
   }
 
   WindowSize size_;
-  engine::TestDriver driver;
   engine::TemporaryDataDir dataDir;
   hotfix::StartScene start;
 
  private:
+  void launch() {
+    engine::AudioSystem::install(std::make_unique<engine::SilentAudioBackend>());
+    resetStatics();
+    driver_ = std::make_unique<engine::TestDriver>(size_.width, size_.height);
+    start = hotfix::buildStartScene(driver_->scene());
+  }
+
+  std::unique_ptr<engine::TestDriver> driver_;
+
   static void resetStatics() {
     FW::FView::reset();
     FW::FSound::reset();
     FW::FScene::reset();
     FW::GlobalEventSystem::ClearAll();
     hotfix::HotFix::reset();
+    hotfix::GameNewPlay::reset();
     hotfix::GArchive::config = {};
     hotfix::TiliManage::tili = {};
     hotfix::Game_ADManage::ad = {};

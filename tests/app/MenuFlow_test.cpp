@@ -67,39 +67,38 @@ TEST_F(MenuFlowTest, FromHomeToALevelThroughTheLockAndStaminaRules) {
   }
   for (int n = 1; n <= 12; ++n) EXPECT_TRUE(levelNode(n)->grayscaleController->image->material()) << "grey " << n;
 
-  // A locked level asks for the unlock dialog and spends nothing.
-  engine::LogCapture log;
+  // A locked level opens the unlock dialog over the list and spends nothing.
   tap(levelNode(2)->Button1);
   EXPECT_TRUE(level->isOpen());
+  EXPECT_TRUE(view<Ctrl_TipJiesuoguanqia>()->isOpen());
   EXPECT_EQ(TiliManage::tili.tili, 3);
   EXPECT_EQ(GData::levelvo->levelname, "lv1_2");
-  ASSERT_TRUE(view<Ctrl_TipJiesuoguanqia>()->isOpen());
-  tap(view<Ctrl_TipJiesuoguanqia>()->Button1);
-  EXPECT_FALSE(view<Ctrl_TipJiesuoguanqia>()->isOpen());
+  ASSERT_NE(GData::asmapdata, nullptr) << "a record is made for the locked level";
+  view<Ctrl_TipJiesuoguanqia>()->close();
 
-  // Without stamina the stamina dialog is asked for, from the level list.
+  // Without stamina the stamina dialog opens, as opened from the level list.
   TiliManage::tili.tili = 0;
   tap(levelNode(1)->Button1);
   EXPECT_TRUE(level->isOpen());
+  EXPECT_TRUE(view<Ctrl_TipWuxiantili>()->isOpen());
   EXPECT_EQ(GData::playtiliADType, 2);
-  ASSERT_TRUE(view<Ctrl_TipWuxiantili>()->isOpen());
-  tap(view<Ctrl_TipWuxiantili>()->Button1);
-  EXPECT_FALSE(view<Ctrl_TipWuxiantili>()->isOpen());
+  EXPECT_EQ(TiliManage::tili.tili, 0);
+  view<Ctrl_TipWuxiantili>()->close();
 
-  // With stamina one point is spent (and saved), the list closes and the game is asked for.
+  // With stamina one point is spent (and saved), the list closes and the game screen opens.
   TiliManage::tili.tili = 3;
   tap(levelNode(1)->Button1);
   EXPECT_FALSE(level->isOpen());
+  EXPECT_TRUE(view<Ctrl_Game>()->isOpen());
   EXPECT_EQ(TiliManage::tili.tili, 2);
   ASSERT_TRUE(GArchive::read<Game_Tili>("gametilidata"));
   EXPECT_EQ(GArchive::read<Game_Tili>("gametilidata")->tili, 2);
   EXPECT_EQ(GData::levelvo->levelname, "lv1_1");
-  EXPECT_EQ(GData::levelvo->leveltile, "21 X 21 Pixels");
+  EXPECT_EQ(GData::levelvo->leveltile, Tools::getTextureTile(*levelNode(1)->ImageIcon->sprite()->texture()));
   EXPECT_EQ(GData::nextlevel, "lv1_2");
   EXPECT_EQ(GData::gamemode, 1);
   ASSERT_NE(GData::asmapdata, nullptr);
   EXPECT_EQ(GData::asmapdata->finishcount, 0);
-  EXPECT_TRUE(view<Ctrl_Game>()->isOpen());
 }
 
 }  // namespace

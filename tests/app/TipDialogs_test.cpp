@@ -65,7 +65,7 @@ class TipDialogsTest : public ::testing::Test {
     FW::FView::open<V>();
     V* v = view<V>();
     EXPECT_TRUE(v->isOpen());
-    game.driver.step();
+    game.driver().step();
     return v;
   }
   // Today's stamina record as the home view would have restored it, with these values.
@@ -236,7 +236,7 @@ class AndroidTipDialogsTest : public TipDialogsTest {
   }
   void TearDown() override { android.reset(); }
   void frames(int n) {
-    for (int i = 0; i < n; ++i) game.driver.step(0.05f);
+    for (int i = 0; i < n; ++i) game.driver().step(0.05f);
   }
   int advertCalls() const {
     int n = 0;

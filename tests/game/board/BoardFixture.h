@@ -17,6 +17,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/FrameRenderer.h"
 #include "engine/loop/TestDriver.h"
+#include "engine/loop/Time.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Component.h"
@@ -31,6 +32,7 @@
 #include "game/board/Scene_Boxgroup.h"
 #include "game/board/Scene_Game.h"
 #include "game/board/Scene_Tile.h"
+#include "game/data/GArchive.h"
 #include "game/data/GData.h"
 #include "game/data/TexturePicture.h"
 #include "game/data/Tools.h"
@@ -120,12 +122,19 @@ class BoardFixture : public ::testing::Test {
     bag.count = 12;
     hotfix::GData::indexbag = &bag;
     hotfix::GData::levelvo = levelParameters("lv1_1", 1);
+    hotfix::GArchive::config = {};
+    hotfix::GArchive::config.newplay = true;  // the tutorial is done unless a test says otherwise
+    hotfix::GArchive::bagdata = {};
+    hotfix::GArchive::mapdatas.clear();
   }
 
   void TearDown() override {
     hotfix::GData::asmapdata.reset();
     hotfix::GData::levelvo.reset();
     hotfix::GData::indexbag = nullptr;
+    hotfix::GArchive::config = {};
+    hotfix::GArchive::mapdatas.clear();
+    engine::Random::setSource(nullptr);
     FW::FScene::reset();
     FW::FSound::reset();
     FW::FC::Res = std::move(previousRes);
@@ -150,8 +159,13 @@ class BoardFixture : public ::testing::Test {
     return record;
   }
 
-  // Frames of 0.02 s until `seconds` more have passed.
-  void run(float seconds) { driver.runFor(seconds); }
+  // Frames of 0.02 s until the clock reaches `seconds` past the end of the previous run, so
+  // that a test's times add up to the moments it names.
+  void run(float seconds) {
+    if (clockTarget_ < engine::Time::realtimeSinceStartup()) clockTarget_ = engine::Time::realtimeSinceStartup();
+    clockTarget_ += seconds;
+    while (engine::Time::realtimeSinceStartup() < clockTarget_ - 1e-4) driver.step(0.02f);
+  }
 
   // The screen pixel of a board point (cell units), through the grid node and the camera.
   engine::Vec2 screenOf(float x, float y) {
@@ -181,6 +195,8 @@ class BoardFixture : public ::testing::Test {
     ASSERT_TRUE(engine::FrameRenderer::saveFrame(driver.scene(), kWidth, kHeight, path.string()));
   }
 
+  float gridScale() { return board.grid->node()->localScale().x; }
+  engine::Vec3 gridPosition() { return board.grid->node()->localPosition(); }
   int committedBoxes() const { return static_cast<int>(board.sboxgroup->boxlist.size()); }
   int shownTiles() const {
     int n = 0;
@@ -188,6 +204,7 @@ class BoardFixture : public ::testing::Test {
     return n;
   }
 
+  double clockTarget_ = 0;
   engine::TestDriver driver{kWidth, kHeight};
   engine::TemporaryDataDir dataDir;
   std::shared_ptr<engine::AssetPackage> package;

@@ -1,0 +1,206 @@
+// The tutorial in the real game over the real package, from a fresh data directory: the start
+// button, the ten steps on lv1_1 by the real pointer path (hinted rectangles dragged on the
+// board, hint and add-time taps), "saved" holding the finished flag afterwards and the next
+// start of the game without tutorial; the step-9 rule, refused boxes, and the cases that must
+// not trap the player. Each step's overlay is saved as a picture on a tall and a wide window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "GameFixture.h"
+#include "engine/gfx/Camera.h"
+#include "engine/platform/Log.h"
+#include "game/board/Scene_Boxgroup.h"
+#include "game/board/Scene_Game.h"
+#include "game/board/Scene_Tile.h"
+#include "game/board/SceneTileNode.h"
+#include "game/data/GData.h"
+#include "game/screens/Ctrl_Game.h"
+#include "game/screens/GameNewPlay.h"
+#include "puzzle/SArchiveMapData.h"
+
+namespace {
+
+using namespace hotfix;
+
+// A rectangle of board cells, inclusive.
+struct Cells {
+  int x0, y0, x1, y1;
+  bool operator==(const Cells&) const = default;
+};
+
+class TutorialRun {
+ public:
+  explicit TutorialRun(apptest::GameFixture& game) : game_(game) {}
+
+  Scene_Game& board() { return *GData::scene; }
+  Ctrl_Game& screen() { return *FW::FView::getView<Ctrl_Game>(); }
+  GameNewPlayUI& overlay() { return *GameNewPlay::gameplayui; }
+
+  // Frames of 0.02 s until `done` holds, at most `seconds` long.
+  template <class Done>
+  bool frameUntil(Done done, float seconds = 10) {
+    for (float t = 0; t < seconds && !done(); t += 0.02f) game_.driver().step(0.02f);
+    return done();
+  }
+  // Lets the tutorial's 0.5 s step delay pass.
+  void settle() { game_.driver().runFor(0.6f, 0.02f); }
+
+  // The screen point over the centre of board cell (x, y).
+  engine::Vec2 cellPoint(int x, int y) {
+    const engine::Node* grid = board().grid->node();
+    const engine::Vec3 world = grid->worldTransform().apply({x + 0.5f, y + 0.5f, 0});
+    const engine::Camera* camera = engine::Camera::main(grid->scene());
+    return camera->worldToScreen(world).xy();
+  }
+  // Press on the top-left cell, drag to the bottom-right cell, release.
+  void drag(const Cells& c) {
+    auto& d = game_.driver();
+    d.press(cellPoint(c.x0, c.y1));
+    d.step(0.02f);
+    d.moveTo(cellPoint(c.x1, c.y0));
+    d.step(0.02f);
+    d.release();
+    d.step(0.02f);
+  }
+  Cells hint() { return {board().tipsx, board().tipsy, board().tipex, board().tipey}; }
+  // The solution rectangles of the region's numbers that no box covers yet, by number.
+  std::map<int, Cells> openRectangles() {
+    std::map<int, Cells> rects;
+    for (const auto& node : board().stile->tilelist) {
+      if (!node->isshow || !node->data) continue;
+      const int id = node->data->tips;
+      auto [it, fresh] = rects.try_emplace(id, Cells{node->x, node->y, node->x, node->y});
+      Cells& c = it->second;
+      c = {std::min(c.x0, node->x), std::min(c.y0, node->y), std::max(c.x1, node->x), std::max(c.y1, node->y)};
+    }
+    std::map<int, Cells> open;
+    for (const auto& node : board().stile->tilelist)
+      if (node->isshow && node->data && node->txt > 0 && !node->box) open[node->data->tips] = rects[node->data->tips];
+    return open;
+  }
+  // Any open rectangle other than `other`.
+  Cells otherThan(const Cells& other) {
+    for (const auto& [id, c] : openRectangles())
+      if (!(c == other)) return c;
+    ADD_FAILURE() << "no second open rectangle";
+    return other;
+  }
+  int committedBoxes() { return static_cast<int>(board().sboxgroup->boxlist.size()); }
+
+  // The step reached and the hand's state once the step delay has passed.
+  void expectStep(int step, const char* state) {
+    EXPECT_EQ(GameNewPlay::step, step);
+    EXPECT_EQ(overlay().animator->currentState(), state) << "step " << step;
+    EXPECT_TRUE(overlay().go->activeSelf()) << "step " << step;
+  }
+  // The hand group's anchored position lies over the screen point p (within a cell or so).
+  void expectHandOver(engine::Vec2 p, float tolerance) {
+    const engine::Vec2 hand = game_.screenPoint(*overlay().actiongroup);
+    EXPECT_NEAR(hand.x, p.x, tolerance);
+    EXPECT_NEAR(hand.y, p.y, tolerance);
+  }
+  engine::Vec2 cellsTopLeft(const Cells& c) { return cellPoint(c.x0, c.y1); }
+
+  // From the home view: the start button, then the board's first region in play.
+  void start() {
+    ASSERT_TRUE(game_.homeOpen());
+    // What the home view's start button does while the tutorial is pending.
+    FW::FView::close<Ctrl_Home>();
+    GameNewPlay::play();
+    ASSERT_TRUE(screen().isOpen());
+    ASSERT_TRUE(frameUntil([&] { return GameNewPlay::step == 2; })) << "step " << GameNewPlay::step;
+  }
+
+ private:
+  apptest::GameFixture& game_;
+};
+
+class TutorialTest : public ::testing::TestWithParam<apptest::WindowSize> {
+ protected:
+  TutorialTest() : game(GetParam()), run(game) {}
+  void SetUp() override { ASSERT_TRUE(game.reachHome()); }
+  bool savedFlag() {
+    GArchive::config = {};
+    GArchive::readSetting();
+    return GArchive::config.newplay;
+  }
+  apptest::GameFixture game;
+  TutorialRun run;
+};
+
+TEST_P(TutorialTest, TheTenStepsByThePointerEndWithTheFlagSavedAndTheNextStartHasNoTutorial) {
+  EXPECT_TRUE(GameNewPlay::isnewplay());
+  run.start();
+  EXPECT_EQ(GData::levelvo->levelname, "lv1_1");
+  EXPECT_EQ(GData::nextlevel, "lv1_2");
+  EXPECT_EQ(run.screen().Texttile->text(), "21 X 21 Pixels");
+
+  // Steps 1 to 4: two hinted rectangles, each with the hand dragging over it.
+  for (int hinted : {2, 4}) {
+    EXPECT_EQ(GameNewPlay::step, hinted);
+    ASSERT_TRUE(run.board().tipsbox->node()->activeSelf());
+    run.expectStep(hinted, "move");
+    run.expectHandOver(run.cellsTopLeft(run.hint()), 40);
+    game.screenshot("tutorial_step" + std::to_string(hinted - 1));
+    run.drag(run.hint());
+    EXPECT_EQ(GameNewPlay::step, hinted + 1);
+    run.settle();
+  }
+  // Steps 5 to 8: the hand at the hint button; its tap shows a hint to drag.
+  for (int tap : {5, 7}) {
+    run.expectStep(tap, "tip");
+    EXPECT_EQ(run.overlay().TextNPTip->text(), "点击获得提示框");
+    run.expectHandOver(game.screenPoint(*run.screen().ButtonTips->node()), 2);
+    game.screenshot("tutorial_step" + std::to_string(tap));
+    game.tap(run.screen().ButtonTips);
+    EXPECT_EQ(GameNewPlay::step, tap + 1);
+    EXPECT_TRUE(run.board().tipsbox->node()->activeSelf());
+    run.settle();
+    run.expectStep(tap + 1, "move");
+    run.expectHandOver(run.cellsTopLeft(run.hint()), 40);
+    game.screenshot("tutorial_step" + std::to_string(tap + 1));
+    run.drag(run.hint());
+    EXPECT_EQ(GameNewPlay::step, tap + 2);
+    run.settle();
+  }
+  // Step 9: the hand at the timer; the add-time tap adds 60 s.
+  run.expectStep(9, "time");
+  EXPECT_EQ(run.overlay().TextNPTip->text(), "点击增加游戏时间");
+  run.expectHandOver(game.screenPoint(*run.screen().ImageTime), 2);
+  game.screenshot("tutorial_step9");
+  const float before = run.screen().gametime->time;
+  game.tap(run.screen().gametime->ButtonTimeAD);
+  EXPECT_NEAR(run.screen().gametime->time, before + 60, 0.1f);
+  run.settle();
+  run.expectStep(10, "complete");
+  EXPECT_EQ(run.overlay().TextNPTip->text(), "请继续完成剩余部分");
+  game.screenshot("tutorial_step10");
+
+  // The rest of the region, any order.
+  for (int guard = 0; guard < 200 && GameNewPlay::step != 0; ++guard) {
+    auto open = run.openRectangles();
+    if (open.empty()) break;
+    run.drag(open.begin()->second);
+  }
+  EXPECT_EQ(GameNewPlay::step, 0);
+  EXPECT_FALSE(run.overlay().go->activeSelf());
+  EXPECT_FALSE(GameNewPlay::isnewplay());
+  EXPECT_TRUE(savedFlag()) << "\"saved\" holds the finished flag";
+
+  // The next start of the game: the flag is read back and no tutorial runs.
+  game.restart();
+  ASSERT_TRUE(game.reachHome());
+  EXPECT_TRUE(GArchive::config.newplay);
+  EXPECT_FALSE(GameNewPlay::isnewplay());
+  GameNewPlay::play();
+  EXPECT_FALSE(FW::FView::getView<Ctrl_Game>()->isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialTest,
+                         ::testing::Values(apptest::WindowSize{540, 960}, apptest::WindowSize{768, 1024}),
+                         [](const auto& info) { return info.param.name(); });
+
+}  // namespace
