@@ -301,3 +301,85 @@ INSTANTIATE_TEST_SUITE_P(Windows, LevelPlayTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// A region one tile wider or taller than the game's width and height (the cut may reach the
+// cell limit plus one) is played wholly on screen and clear of the HUD.
+class OversizedRegionTest : public LevelPlayTest {
+ protected:
+  // Pictures are cut until one holds such a region; its other regions are marked completed so
+  // that the board plays it next. False when none of the tries gives one.
+  bool setUpOversizedRegion(int& regionId) {
+    auto& vo = *GData::levelvo;
+    auto& pack = GData::bagconfig->bags;
+    for (int attempt = 0; attempt < 6; ++attempt) {
+      for (const auto& bag : pack) {
+        for (int n = 1; n <= bag.count; ++n) {
+          vo.levelname = vo.resname = "lv" + std::to_string(bag.id) + "_" + std::to_string(n);
+          auto record = hotfix::Tools::creategamedata(vo);
+          if (!record) continue;
+          for (const auto& g : record->am->groups) {
+            if (g.w <= GData::GameW && g.h <= GData::GameH) continue;
+            regionId = g.id;
+            for (const auto& other : record->am->groups) {
+              if (other.id == g.id) continue;
+              record->cglist.push_back(other.id);
+            }
+            record->finishcount = record->allcount - static_cast<int>(g.tiles.size());
+            GData::asmapdata = record;
+            return true;
+          }
+        }
+      }
+    }
+    return false;
+  }
+};
+
+TEST_P(OversizedRegionTest, IsWhollyVisibleInPlay) {
+  int id = 0;
+  if (!setUpOversizedRegion(id)) {
+    // The cut rarely reaches the limit plus one on this window; the placement test below covers
+    // the largest region the cut allows.
+    GTEST_SKIP() << "no picture gave a region wider than " << GData::GameW << " or taller than " << GData::GameH;
+  }
+  openGame();
+  LevelPlayer player(driver);
+  ASSERT_TRUE(player.waitForPlay(20));
+  ASSERT_EQ(board().nextgroup->id, id);
+  std::printf("%s: region %d of %s is %d x %d cells (game %d x %d)\n", GetParam().name, id,
+              GData::levelvo->levelname.c_str(), board().nextgroup->w, board().nextgroup->h, GData::GameW,
+              GData::GameH);
+  expectRegionWhollyVisible();
+  screenshot(shot("oversized_region"));
+}
+
+// The largest region the cut allows, (game width + 1) x (game height + 1) cells, placed the way
+// the board places a region in play (scale 1, its centre at the world origin), lies on screen and
+// clear of the HUD.
+TEST_P(OversizedRegionTest, TheLargestRegionTheCutAllowsFitsBetweenTheBars) {
+  chooseLevel(2);
+  openGame();
+  game->gametime->resetTime();
+  driver.step(0.02f);
+  const float w = static_cast<float>(GData::GameW + 1);
+  const float h = static_cast<float>(GData::GameH + 1);
+  const engine::Camera* camera = engine::Camera::main(driver.scene());
+  for (float fx : {0.01f, 0.5f, 0.99f}) {
+    for (float fy : {0.01f, 0.5f, 0.99f}) {
+      const engine::Vec3 world{(fx - 0.5f) * w, (fy - 0.5f) * h, 0};
+      const engine::Vec3 s = camera->worldToScreen(world);
+      const engine::Vec2 p{s.x, s.y};
+      ASSERT_TRUE(p.x >= 0 && p.y >= 0 && p.x < screenW && p.y < screenH) << world.x << "," << world.y;
+      engine::Node* hit = canvas()->raycast(p);
+      EXPECT_EQ(hit, nullptr) << world.x << "," << world.y << " lies under " << hit->name();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OversizedRegionTest,
+                         ::testing::Values(Window{"tall", 540, 960}, Window{"wide", 600, 800}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
