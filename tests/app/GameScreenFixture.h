@@ -26,6 +26,7 @@
 #include "game/data/GArchive.h"
 #include "game/data/GData.h"
 #include "game/data/GValue.h"
+#include "game/data/Game_ADManage.h"
 #include "game/data/Tools.h"
 #include "game/screens/Ctrl_Game.h"
 #include "game/screens/Ctrl_Home.h"
@@ -48,6 +49,9 @@ class GameScreenFixture : public ::testing::Test {
     hotfix::HotFix::reset();
     hotfix::GameNewPlay::reset();
     hotfix::GArchive::config = {};
+    hotfix::GArchive::bagdata = {};
+    hotfix::GArchive::mapdatas.clear();
+    hotfix::Game_ADManage::ad = {};
     hotfix::GData::scene = nullptr;
     hotfix::GData::asmapdata = nullptr;
     hotfix::GData::gamemode = 1;

@@ -80,6 +80,30 @@ TEST_F(CameraTest, ANewMoveReplacesARunningOne) {
   expectAt(0.5f, {-5, -2.5f, 0}, "showall after a move");
 }
 
+TEST(CameraRegionScale, ARegionTooLargeForTheViewIsShownSmallerToFitIt) {
+  struct Case {
+    float viewW, viewH;
+    int w, h;
+    float scale;
+  };
+  hotfix::Scene_Animation a(nullptr);
+  for (Case c : {Case{11, 19.56f, 10, 15, 1}, Case{11, 19.56f, 9, 14, 1}, Case{11, 19.56f, 12, 3, 11.0f / 13},
+                 Case{15, 8.4375f, 13, 15, 8.4375f / 16}, Case{0, 0, 40, 40, 1}}) {
+    a.viewWidth = c.viewW;
+    a.viewHeight = c.viewH;
+    EXPECT_FLOAT_EQ(a.regionScale(box(0, 0, c.w, c.h)), c.scale) << c.w << " x " << c.h;
+  }
+}
+
+TEST_F(CameraTest, AWideRegionOnALowWindowComesWhollyIntoView) {
+  camera().viewWidth = 15;
+  camera().viewHeight = 8.4375f;
+  camera().gotogroup(0, 1, box(2, 1, 13, 15));
+  run(1.05f);
+  const float s = 8.4375f / 16;
+  expectAt(s, {-8.5f * s, -8.5f * s, 0}, "fitted region");
+}
+
 TEST_F(CameraTest, FrameAndBackAreSizedToThePicture) {
   board.sback->format(12, 8, engine::Color::white(), nullptr);
   EXPECT_EQ(board.frame->size(), engine::Vec2(15, 11));
