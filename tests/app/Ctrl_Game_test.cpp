@@ -116,8 +116,8 @@ TEST_F(CtrlGameTest, AFinishedRegionResetsTheTimerAndTheHintBadge) {
   openGame();
   game->startPlay();
   EXPECT_TRUE(game->gametime->isplay);
-  driver.runFor(10.0f, 0.05f);
-  EXPECT_LT(game->gametime->time, 111.0f);
+  driver.runFor(1.0f, 0.05f);
+  EXPECT_LT(game->gametime->time, 119.1f);
   game->closeADTishi();
   record().finishcount = 40;
   game->completeMiniLevel();

@@ -1,6 +1,6 @@
 #pragma once
-// The real start-up chain over the real asset package, run until the home view is up, with the
-// board made the way the home view makes it when it does not already exist, and a level chosen
+// The real start-up chain over the real asset package, run until the home view is up (its first
+// opening makes the board), and a level chosen
 // the way the level list chooses one: its parameters in GData, its puzzle record built from its
 // picture. The game screen is then opened by the test.
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@
 #include "game/data/GArchive.h"
 #include "game/data/GData.h"
 #include "game/data/GValue.h"
+#include "game/data/Game_ADManage.h"
 #include "game/data/Tools.h"
 #include "game/screens/Ctrl_Game.h"
 #include "game/screens/Ctrl_Home.h"
@@ -48,6 +49,9 @@ class GameScreenFixture : public ::testing::Test {
     hotfix::HotFix::reset();
     hotfix::GameNewPlay::reset();
     hotfix::GArchive::config = {};
+    hotfix::GArchive::bagdata = {};
+    hotfix::GArchive::mapdatas.clear();
+    hotfix::Game_ADManage::ad = {};
     hotfix::GData::scene = nullptr;
     hotfix::GData::asmapdata = nullptr;
     hotfix::GData::gamemode = 1;
@@ -56,7 +60,7 @@ class GameScreenFixture : public ::testing::Test {
     ASSERT_TRUE(FW::FView::getView<hotfix::Ctrl_Home>()->isOpen());
     // Ordinary play: the tutorial is behind the player.
     hotfix::GArchive::config.newplay = true;
-    if (!hotfix::GData::scene) makeBoard();
+    ASSERT_NE(hotfix::GData::scene, nullptr);
     game = FW::FView::getView<hotfix::Ctrl_Game>();
     ASSERT_NE(game, nullptr);
   }
@@ -69,16 +73,7 @@ class GameScreenFixture : public ::testing::Test {
     hotfix::GameNewPlay::reset();
     hotfix::GData::scene = nullptr;
     hotfix::GData::asmapdata = nullptr;
-    board.reset();
     FW::FC::Res = std::make_unique<FW::ResBase>();
-  }
-
-  void makeBoard() {
-    board = std::make_unique<hotfix::Scene_Game>();
-    engine::Node* scene = FW::FC::Res->getInstanceSync(hotfix::GValue::SceneGame);
-    if (scene) scene->setParent(FW::FScene::root());
-    board->init(scene);
-    hotfix::GData::scene = board.get();
   }
 
   // Level `number` of the first pack, as the level list sets it up.
@@ -119,7 +114,6 @@ class GameScreenFixture : public ::testing::Test {
   engine::TestDriver driver;
   engine::TemporaryDataDir dataDir;
   hotfix::StartScene start;
-  std::unique_ptr<hotfix::Scene_Game> board;
   hotfix::Ctrl_Game* game = nullptr;
 };
 

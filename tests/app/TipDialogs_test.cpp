@@ -207,7 +207,9 @@ TEST_F(TipDialogsTest, TheRepairFailedRestartSpendsOneStaminaOrAsksForAnAdvert) 
     EXPECT_EQ(view<Ctrl_TipWuxiantili>()->isOpen(), c.staminaDialog) << c.name;
     EXPECT_EQ(repair->isOpen(), c.staminaDialog) << c.name << ": the repair dialog stays beneath the stamina dialog";
     EXPECT_EQ(gameScreen()->isOpen(), !c.staminaDialog) << c.name << ": the level starts again";
-    if (c.staminaDialog) EXPECT_EQ(GData::playtiliADType, 3);
+    if (c.staminaDialog) {
+      EXPECT_EQ(GData::playtiliADType, 3);
+    }
     gameScreen()->close();
   }
 
@@ -433,6 +435,6 @@ TEST_P(TipDialogPictures, EachDialogIsDrawnOverTheScreenBeneath) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, TipDialogPictures,
                          ::testing::Values(apptest::WindowSize{540, 960}, apptest::WindowSize{768, 1024}),
-                         [](const auto& info) { return info.param.name(); });
+                         apptest::windowName);
 
 }  // namespace

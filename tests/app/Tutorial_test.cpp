@@ -12,6 +12,7 @@
 #include "GameFixture.h"
 #include "engine/gfx/Camera.h"
 #include "engine/platform/Log.h"
+#include "engine/util/Random.h"
 #include "game/board/Scene_Boxgroup.h"
 #include "game/board/Scene_Game.h"
 #include "game/board/Scene_Tile.h"
@@ -35,6 +36,7 @@ struct Cells {
 
 class TutorialRun {
  public:
+  static constexpr std::uint32_t kSeed = 1;
   explicit TutorialRun(apptest::GameFixture& game) : game_(game) {}
 
   Scene_Game& board() { return *GData::scene; }
@@ -115,6 +117,8 @@ class TutorialRun {
   }
   // The start button, then the board's first region in play.
   void start() {
+    // A fixed draw of the first region and its puzzle: one with enough rectangles for every step.
+    engine::Random::seed(kSeed);
     tapStart();
     ASSERT_TRUE(screen().isOpen());
     ASSERT_TRUE(frameUntil([&] { return GameNewPlay::step == 2; })) << "step " << GameNewPlay::step;
@@ -333,6 +337,6 @@ TEST_F(TutorialRulesTest, FinishingTheLastRegionOfTheLevelEndsTheTutorialToo) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, TutorialTest,
                          ::testing::Values(apptest::WindowSize{540, 960}, apptest::WindowSize{768, 1024}),
-                         [](const auto& info) { return info.param.name(); });
+                         apptest::windowName);
 
 }  // namespace
