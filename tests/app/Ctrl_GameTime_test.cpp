@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "game/screens/Ctrl_TipZengjiashijian.h"
-
 #include <algorithm>
 
 #include "GameScreenFixture.h"
@@ -15,6 +13,7 @@
 #include "game/data/Game_AD_Event.h"
 #include "game/screens/Ctrl_GameMouseText.h"
 #include "game/screens/Ctrl_GameTimeEvent.h"
+#include "game/screens/Ctrl_TipZengjiashijian.h"
 
 namespace {
 
@@ -117,10 +116,8 @@ TEST_F(CtrlGameTimeTest, TheAddTimeButtonPausesAndAsksForTheDialogOutsideTheTuto
     EXPECT_EQ(soundsSince(before), std::vector<std::string>{"ui_button"});
     EXPECT_FALSE(timer->isplay);
     EXPECT_EQ(GData::playtimeADType, 1);
-    auto* dialog = FW::FView::getView<hotfix::Ctrl_TipZengjiashijian>();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_TRUE(dialog->isOpen());
-    dialog->close();
+    EXPECT_TRUE(addTimeDialogOpen());
+    FW::FView::close<hotfix::Ctrl_TipZengjiashijian>();
   }
 }
 

@@ -37,6 +37,8 @@ struct WindowSize {
   int width, height;
   std::string name() const { return std::to_string(width) + "x" + std::to_string(height); }
 };
+// Names parameterised cases by their window.
+inline std::string windowName(const ::testing::TestParamInfo<WindowSize>& info) { return info.param.name(); }
 
 class GameFixture {
  public:

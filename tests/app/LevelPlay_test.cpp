@@ -26,6 +26,8 @@
 #include "game/data/GArchiveBag.h"
 #include "game/data/GArchiveConfig.h"
 #include "game/data/Game_AD_Event.h"
+#include "game/screens/Ctrl_TipHuodetishi.h"
+#include "game/screens/Ctrl_TipZengjiashijian.h"
 
 namespace {
 
@@ -55,10 +57,12 @@ class LevelPlayTest : public apptest::GameScreenFixture, public ::testing::WithP
   hotfix::Scene_Game& board() const { return *GData::scene; }
   std::size_t committed() const { return board().sboxgroup->boxlist.size(); }
   static bool sameColour(engine::Color a, engine::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-  static int count(const engine::LogCapture& log, const std::string& what) {
-    const auto texts = log.texts();
-    return static_cast<int>(std::count_if(texts.begin(), texts.end(),
-                                          [&](const std::string& t) { return t.find(what) != std::string::npos; }));
+  // A press and a release on a UI node, one frame each.
+  void tap(engine::Node* node) {
+    driver.press(screenPointOf(node));
+    driver.step(LevelPlayer::kFrame);
+    driver.release();
+    driver.step(LevelPlayer::kFrame);
   }
   // The screen point at the middle of a UI node.
   engine::Vec2 screenPointOf(engine::Node* node) const {
@@ -113,7 +117,6 @@ class LevelPlayTest : public apptest::GameScreenFixture, public ::testing::WithP
   }
 
   void playFirstRegionExtras(LevelPlayer& player, std::vector<CellRect>& rects) {
-    engine::LogCapture log;
     // A press on the hint button is the button's, not the board's.
     const engine::Vec2 hintButton = screenPointOf(game->ButtonTips->node());
     driver.press(hintButton);
@@ -122,15 +125,16 @@ class LevelPlayTest : public apptest::GameScreenFixture, public ::testing::WithP
     driver.release();
     driver.step(LevelPlayer::kFrame);
     EXPECT_EQ(board().box, nullptr);
-    EXPECT_EQ(count(log, "Ctrl_TipHuodetishi"), 1) << "the hint button's click asks for the hint dialog";
+    auto* hintDialog = FW::FView::getView<hotfix::Ctrl_TipHuodetishi>();
+    ASSERT_TRUE(hintDialog->isOpen()) << "the hint button's click opens the hint dialog";
 
     // The hint advert pays for this region's hints.
-    FW::GlobalEventSystem::Trigger(hotfix::Game_AD_Event(true, hotfix::Game_AD_Type::tishi, ""));
+    tap(hintDialog->Button2->node());
+    EXPECT_FALSE(hintDialog->isOpen());
     EXPECT_TRUE(game->hastishi);
     EXPECT_TRUE(board().tipsbox->node()->activeSelf());
-    log.clear();
     game->tipsclick();
-    EXPECT_EQ(count(log, "Ctrl_TipHuodetishi"), 0);
+    EXPECT_FALSE(hintDialog->isOpen());
     EXPECT_TRUE(board().tipsbox->node()->activeSelf());
 
     const std::size_t before = committed();
@@ -191,20 +195,20 @@ class LevelPlayTest : public apptest::GameScreenFixture, public ::testing::WithP
     }));
 
     // Hints stay free for the rest of the region.
-    log.clear();
     game->tipsclick();
-    EXPECT_EQ(count(log, "Ctrl_TipHuodetishi"), 0);
+    EXPECT_FALSE(hintDialog->isOpen());
   }
 
   void runIntoTimeOut() {
-    engine::LogCapture log;
     ASSERT_TRUE(game->gametime->isplay);
     driver.runFor(game->gametime->time + 1.0f, 0.1f);
     EXPECT_FALSE(game->gametime->isplay);
     EXPECT_EQ(GData::playtimeADType, 2);
     driver.runFor(5.0f, 0.1f);
-    EXPECT_EQ(count(log, "Ctrl_TipZengjiashijian"), 1);
-    FW::GlobalEventSystem::Trigger(hotfix::Game_AD_Event(true, hotfix::Game_AD_Type::time, ""));
+    auto* addTime = FW::FView::getView<hotfix::Ctrl_TipZengjiashijian>();
+    ASSERT_TRUE(addTime->isOpen());
+    tap(addTime->Button2->node());
+    EXPECT_FALSE(addTime->isOpen());
     EXPECT_TRUE(game->gametime->isplay);
     EXPECT_GT(game->gametime->time, 58.0f);
   }

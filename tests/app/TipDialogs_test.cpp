@@ -10,7 +10,10 @@
 
 #include "GameFixture.h"
 #include "engine/platform/Log.h"
+#include "game/board/Scene_Game.h"
 #include "game/data/GData.h"
+#include "game/data/Tools.h"
+#include "game/screens/Ctrl_Game.h"
 #include "game/data/Game_AD_Event.h"
 #include "game/screens/Ctrl_GameTimeEvent.h"
 #include "game/screens/Ctrl_TipHuodetishi.h"
@@ -74,6 +77,25 @@ class TipDialogsTest : public ::testing::Test {
     TiliManage::tili.wxtlcount = wxtlcount;
     TiliManage::tili.haswx = haswx;
     TiliManage::save();
+  }
+
+  // A level set up as the level list sets it up, with the tutorial behind the player.
+  void setUpLevel() {
+    GArchive::config.newplay = true;
+    GData::levelvo->levelname = GData::levelvo->resname = "lv1_2";
+    GData::nextlevel = "lv1_3";
+    GData::asmapdata = Tools::creategamedata(*GData::levelvo);
+    ASSERT_NE(GData::asmapdata, nullptr);
+  }
+  Ctrl_Game* gameScreen() { return view<Ctrl_Game>(); }
+  // Opens the game screen and waits for its first region to be in play.
+  void playLevel() {
+    setUpLevel();
+    FW::FView::close<Ctrl_Home>();
+    FW::FView::open<Ctrl_Game>();
+    ASSERT_TRUE(gameScreen()->isOpen());
+    for (int i = 0; i < 300 && !gameScreen()->gametime->isplay; ++i) game.driver().step(0.02f);
+    ASSERT_TRUE(gameScreen()->gametime->isplay);
   }
 
   apptest::GameFixture game;
@@ -167,6 +189,7 @@ TEST_F(TipDialogsTest, StaminaBarAdvertsFillTheKeyMarksAndTheFifthMakesStaminaUn
 }
 
 TEST_F(TipDialogsTest, TheRepairFailedRestartSpendsOneStaminaOrAsksForAnAdvert) {
+  setUpLevel();
   struct Case {
     const char* name;
     int tili;
@@ -183,7 +206,11 @@ TEST_F(TipDialogsTest, TheRepairFailedRestartSpendsOneStaminaOrAsksForAnAdvert) 
     EXPECT_EQ(storedTili()->tili, c.tiliAfter) << c.name;
     EXPECT_EQ(view<Ctrl_TipWuxiantili>()->isOpen(), c.staminaDialog) << c.name;
     EXPECT_EQ(repair->isOpen(), c.staminaDialog) << c.name << ": the repair dialog stays beneath the stamina dialog";
-    if (c.staminaDialog) EXPECT_EQ(GData::playtiliADType, 3);
+    EXPECT_EQ(gameScreen()->isOpen(), !c.staminaDialog) << c.name << ": the level starts again";
+    if (c.staminaDialog) {
+      EXPECT_EQ(GData::playtiliADType, 3);
+    }
+    gameScreen()->close();
   }
 
   // The advert in the stamina dialog pays for the restart: both dialogs close, no stamina spent.
@@ -191,6 +218,7 @@ TEST_F(TipDialogsTest, TheRepairFailedRestartSpendsOneStaminaOrAsksForAnAdvert) 
   game.tap(stamina->Button2);
   EXPECT_FALSE(stamina->isOpen());
   EXPECT_FALSE(view<Ctrl_TipXiufushibai>()->isOpen());
+  EXPECT_TRUE(gameScreen()->isOpen());
   EXPECT_EQ(storedTili()->tili, 0);
   EXPECT_EQ(storedTili()->wxtlcount, 1);
   EXPECT_EQ(storedAD().tiliADCount, 1u);
@@ -200,17 +228,19 @@ TEST_F(TipDialogsTest, TheRepairFailedRestartSpendsOneStaminaOrAsksForAnAdvert) 
 TEST_F(TipDialogsTest, TheLevelListStaminaAdvertEntersWithoutSpendingStamina) {
   GData::playtiliADType = 2;
   setTili(0, 2);
+  setUpLevel();
   auto* tip = openDialog<Ctrl_TipWuxiantili>();
   game.tap(tip->Button2);
   EXPECT_FALSE(tip->isOpen());
+  EXPECT_TRUE(gameScreen()->isOpen());
   EXPECT_EQ(storedTili()->tili, 0);
   EXPECT_EQ(storedTili()->wxtlcount, 3);
   EXPECT_EQ(log.events, Strings{});
 }
 
 TEST_F(TipDialogsTest, TheUnlockAdvertUnlocksTheLevelForGood) {
+  setUpLevel();
   GData::levelvo->levelname = "lv1_4";
-  GData::asmapdata = std::make_shared<smap::SArchiveMapData>();
   auto* tip = openDialog<Ctrl_TipJiesuoguanqia>();
   game.tap(tip->Button1);
   EXPECT_FALSE(tip->isOpen());
@@ -219,12 +249,76 @@ TEST_F(TipDialogsTest, TheUnlockAdvertUnlocksTheLevelForGood) {
   openDialog<Ctrl_TipJiesuoguanqia>();
   game.tap(tip->Button2);
   EXPECT_FALSE(tip->isOpen());
+  EXPECT_TRUE(gameScreen()->isOpen()) << "entered without stamina";
+  EXPECT_EQ(storedTili()->tili, 3);
   const Game_AD stored = storedAD();
   EXPECT_EQ(stored.levelADCount, 1u);
   EXPECT_TRUE(stored.adidlist.contains("lv1_4"));
   Game_ADManage::ad = {};
   Game_ADManage::read();
   EXPECT_EQ(Game_ADManage::getOpenType("lv1_4"), 2);
+}
+
+TEST_F(TipDialogsTest, TheRegionTimerStandsStillWhileTheHintDialogIsOpen) {
+  playLevel();
+  Ctrl_Game& screen = *gameScreen();
+  game.tap(screen.ButtonTips);
+  auto* tip = view<Ctrl_TipHuodetishi>();
+  ASSERT_TRUE(tip->isOpen());
+  const float paused = screen.gametime->time;
+  game.driver().runFor(3.0f, 0.05f);
+  EXPECT_EQ(screen.gametime->time, paused);
+  game.tap(tip->Button2);
+  EXPECT_FALSE(tip->isOpen());
+  EXPECT_TRUE(screen.hastishi);
+  EXPECT_TRUE(GData::scene->tipsbox->node()->activeSelf()) << "the paid hint shows";
+  game.driver().runFor(1.0f, 0.05f);
+  EXPECT_LT(screen.gametime->time, paused - 0.9f);
+  // Paid for the region: the next tap shows a hint without the dialog.
+  game.tap(screen.ButtonTips);
+  EXPECT_FALSE(tip->isOpen());
+}
+
+TEST_F(TipDialogsTest, TheTimeOutLeadsToTheRepairFailedDialogWhoseRestartStartsTheLevelAgain) {
+  setTili(2, 0);
+  playLevel();
+  Ctrl_Game& screen = *gameScreen();
+  game.driver().runFor(121.0f, 0.05f);
+  auto* addTime = view<Ctrl_TipZengjiashijian>();
+  ASSERT_TRUE(addTime->isOpen());
+  EXPECT_EQ(GData::playtimeADType, 2);
+  EXPECT_FALSE(screen.gametime->isplay);
+  game.tap(addTime->Button1);
+  auto* repair = view<Ctrl_TipXiufushibai>();
+  ASSERT_TRUE(repair->isOpen());
+  game.driver().runFor(1.0f, 0.05f);
+  EXPECT_LT(screen.gametime->time, 0) << "the timer stays stopped beneath the dialog";
+  game.tap(repair->Button2);
+  EXPECT_FALSE(repair->isOpen());
+  EXPECT_EQ(storedTili()->tili, 1);
+  EXPECT_TRUE(screen.isOpen());
+  EXPECT_EQ(screen.gametime->time, Ctrl_GameTime::maxtime) << "the level starts again";
+
+  // The time advert adds 60 s to what is left and the countdown goes on.
+  for (int i = 0; i < 300 && !screen.gametime->isplay; ++i) game.driver().step(0.02f);
+  game.tap(screen.gametime->ButtonTimeAD);
+  ASSERT_TRUE(addTime->isOpen());
+  EXPECT_EQ(GData::playtimeADType, 1);
+  const float left = screen.gametime->time;
+  game.tap(addTime->Button2);
+  EXPECT_FALSE(addTime->isOpen());
+  EXPECT_NEAR(screen.gametime->time, left + 60, 0.05f);
+  EXPECT_TRUE(screen.gametime->isplay);
+  EXPECT_EQ(storedAD().timeADCount, 1u);
+}
+
+TEST_F(TipDialogsTest, TheRepairFailedBackButtonLeavesForTheLevelListWithTheBoardHidden) {
+  playLevel();
+  auto* repair = openDialog<Ctrl_TipXiufushibai>();
+  game.tap(repair->Button1);
+  EXPECT_FALSE(repair->isOpen());
+  EXPECT_FALSE(gameScreen()->isOpen());
+  EXPECT_FALSE(GData::scene->grid->node()->activeSelf());
 }
 
 // On Android the advert answers frames later through the SDK bridge.
@@ -341,6 +435,6 @@ TEST_P(TipDialogPictures, EachDialogIsDrawnOverTheScreenBeneath) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, TipDialogPictures,
                          ::testing::Values(apptest::WindowSize{540, 960}, apptest::WindowSize{768, 1024}),
-                         [](const auto& info) { return info.param.name(); });
+                         apptest::windowName);
 
 }  // namespace

@@ -12,11 +12,14 @@
 #include "GameFixture.h"
 #include "engine/gfx/Camera.h"
 #include "engine/platform/Log.h"
+#include "engine/util/Random.h"
 #include "game/board/Scene_Boxgroup.h"
 #include "game/board/Scene_Game.h"
 #include "game/board/Scene_Tile.h"
 #include "game/board/SceneTileNode.h"
 #include "game/data/GData.h"
+#include "game/data/Tools.h"
+#include "game/screens/Ctrl_TipZengjiashijian.h"
 #include "game/screens/Ctrl_Game.h"
 #include "game/screens/GameNewPlay.h"
 #include "puzzle/SArchiveMapData.h"
@@ -33,6 +36,7 @@ struct Cells {
 
 class TutorialRun {
  public:
+  static constexpr std::uint32_t kSeed = 1;
   explicit TutorialRun(apptest::GameFixture& game) : game_(game) {}
 
   Scene_Game& board() { return *GData::scene; }
@@ -104,14 +108,31 @@ class TutorialRun {
   }
   engine::Vec2 cellsTopLeft(const Cells& c) { return cellPoint(c.x0, c.y1); }
 
-  // From the home view: the start button, then the board's first region in play.
-  void start() {
+  // From the home view: the start button.
+  void tapStart() {
     ASSERT_TRUE(game_.homeOpen());
     // What the home view's start button does while the tutorial is pending.
     FW::FView::close<Ctrl_Home>();
     GameNewPlay::play();
+  }
+  // The start button, then the board's first region in play.
+  void start() {
+    // A fixed draw of the first region and its puzzle: one with enough rectangles for every step.
+    engine::Random::seed(kSeed);
+    tapStart();
     ASSERT_TRUE(screen().isOpen());
     ASSERT_TRUE(frameUntil([&] { return GameNewPlay::step == 2; })) << "step " << GameNewPlay::step;
+  }
+  // From step 2 to step 9 the quick way: the hinted boxes, the hint calls the hint button makes.
+  void goToStep9() {
+    while (GameNewPlay::step < 9) {
+      if (GameNewPlay::step == 5 || GameNewPlay::step == 7) {
+        GameNewPlay::ClickTip();
+      } else {
+        drag(hint());
+      }
+      settle();
+    }
   }
 
  private:
@@ -199,8 +220,123 @@ TEST_P(TutorialTest, TheTenStepsByThePointerEndWithTheFlagSavedAndTheNextStartHa
   EXPECT_FALSE(FW::FView::getView<Ctrl_Game>()->isOpen());
 }
 
+class TutorialRulesTest : public ::testing::Test {
+ protected:
+  TutorialRulesTest() : run(game) {}
+  void SetUp() override { ASSERT_TRUE(game.reachHome()); }
+  bool savedFlag() {
+    GArchive::config = {};
+    GArchive::readSetting();
+    return GArchive::config.newplay;
+  }
+  apptest::GameFixture game;
+  TutorialRun run;
+};
+
+TEST_F(TutorialRulesTest, WhileARectangleIsHintedOnlyThatOneIsKept) {
+  run.start();
+  const int boxes = run.committedBoxes();
+  run.drag(run.otherThan(run.hint()));
+  EXPECT_EQ(run.committedBoxes(), boxes);
+  EXPECT_EQ(GameNewPlay::step, 2);
+  run.drag(run.hint());
+  EXPECT_EQ(run.committedBoxes(), boxes + 1);
+  EXPECT_EQ(GameNewPlay::step, 3);
+}
+
+TEST_F(TutorialRulesTest, AtTheTimerStepABoxGoesOnWithoutAddingTimeAndLaterBoxesOnlyCount) {
+  run.start();
+  run.goToStep9();
+  ASSERT_EQ(GameNewPlay::step, 9);
+  const float before = run.screen().gametime->time;
+  const auto open = run.openRectangles();
+  ASSERT_GE(open.size(), 3u) << "the first region of lv1_1 is large enough";
+  auto next = open.begin();
+  run.drag((next++)->second);
+  EXPECT_EQ(GameNewPlay::step, 10);
+  run.settle();
+  EXPECT_LE(run.screen().gametime->time, before) << "no time was added";
+  run.expectStep(10, "complete");
+  EXPECT_EQ(run.overlay().TextNPTip->text(), "请继续完成剩余部分");
+  run.drag(next->second);
+  EXPECT_EQ(GameNewPlay::step, 11);
+  run.settle();
+  EXPECT_EQ(run.overlay().animator->currentState(), "stop");
+}
+
+TEST_F(TutorialRulesTest, TheTimerNeverRunsOutDuringTheTutorial) {
+  run.start();
+  game.driver().runFor(130, 0.05f);
+  EXPECT_TRUE(run.screen().gametime->isplay);
+  EXPECT_GT(run.screen().gametime->time, 0);
+  EXPECT_FALSE(FW::FView::getView<Ctrl_TipZengjiashijian>()->isOpen());
+}
+
+// A record of lv1_1 with every region but `open` finished, written where the game keeps it.
+void storeTutorialLevel(int open) {
+  LevelVO vo = *GData::levelvo;
+  vo.levelname = vo.resname = GameNewPlay::LevelName;
+  std::shared_ptr<smap::SArchiveMapData> record = Tools::creategamedata(vo);
+  ASSERT_TRUE(record && record->am);
+  const auto& groups = record->am->groups;
+  for (std::size_t i = 0; i + open < groups.size(); ++i) {
+    record->cglist.push_back(groups[i].id);
+    record->finishcount += static_cast<int>(groups[i].tiles.size());
+  }
+  GArchive::SaveMapData(*record, GameNewPlay::LevelName);
+  // As after a damaged "saved" was set aside: the flag is unset again.
+  GArchive::config = {};
+  GArchive::saveSetting();
+}
+
+TEST_F(TutorialRulesTest, ATutorialLevelThatCannotBePlayedEndsTheTutorialInsteadOfTrappingThePlayer) {
+  struct Case {
+    const char* name;
+    void (*prepare)();
+  };
+  for (const Case& c : {Case{"no open region", [] { storeTutorialLevel(0); }},
+                        Case{"the level cannot be built", [] { GData::levelvo->cut.reset(); }}}) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(GArchive::pathOf(GameNewPlay::LevelName));
+    std::filesystem::remove(GArchive::pathOf("saved"));
+    game.restart();
+    ASSERT_TRUE(game.reachHome());
+    ASSERT_TRUE(GameNewPlay::isnewplay());
+    c.prepare();
+    engine::LogCapture log;
+    run.tapStart();
+    EXPECT_FALSE(run.screen().isOpen());
+    EXPECT_FALSE(GameNewPlay::isnewplay());
+    EXPECT_TRUE(savedFlag());
+    EXPECT_TRUE(log.contains("tutorial:"));
+  }
+}
+
+TEST_F(TutorialRulesTest, ALookModeValueLeftInTheGameStateStillPlaysTheTutorial) {
+  GData::gamemode = 2;
+  run.start();
+  EXPECT_EQ(GData::gamemode, 1);
+  EXPECT_TRUE(run.board().playing);
+}
+
+TEST_F(TutorialRulesTest, FinishingTheLastRegionOfTheLevelEndsTheTutorialToo) {
+  storeTutorialLevel(1);
+  run.start();
+  for (int guard = 0; guard < 200 && GameNewPlay::step != 0; ++guard) {
+    auto open = run.openRectangles();
+    if (open.empty()) break;
+    run.drag(GameNewPlay::step <= 8 && run.board().tipsid != 0 ? run.hint() : open.begin()->second);
+    if (GameNewPlay::step == 5 || GameNewPlay::step == 7) GameNewPlay::ClickTip();
+    run.settle();
+  }
+  EXPECT_TRUE(run.screen().isComplete);
+  EXPECT_TRUE(run.screen().ButtonComplete->node()->activeSelf()) << "the way out of the level";
+  EXPECT_EQ(GameNewPlay::step, 0);
+  EXPECT_TRUE(savedFlag());
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, TutorialTest,
                          ::testing::Values(apptest::WindowSize{540, 960}, apptest::WindowSize{768, 1024}),
-                         [](const auto& info) { return info.param.name(); });
+                         apptest::windowName);
 
 }  // namespace
