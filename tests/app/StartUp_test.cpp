@@ -164,6 +164,35 @@ TEST_F(StartUpTest, EveryResizeRefitsTheLayersAndTheOpenView) {
   }
 }
 
+// The loading and home views on a tall (9:16) and two wide (3:4, 16:9) windows, saved for a
+// person to look at (backdrop_<view>_<w>x<h>.png): the backdrops keep their picture's shape.
+TEST_F(StartUpTest, TheViewsOnTallAndWideWindows) {
+  struct Size {
+    int w, h;
+  };
+  const Size sizes[] = {{540, 960}, {960, 1280}, {1280, 720}};
+  auto save = [&](const char* view, Size s) {
+    const std::string name = std::string("backdrop_") + view + "_" + std::to_string(s.w) + "x" + std::to_string(s.h) + ".png";
+    const auto path = std::filesystem::path(TILEPAINT_TEST_OUTPUT_DIR) / name;
+    ASSERT_TRUE(engine::FrameRenderer::saveFrame(driver.scene(), s.w, s.h, path.string()));
+  };
+  driver.step(0.02f);
+  driver.step(0.02f);
+  ASSERT_TRUE(FW::FView::getView<Ctrl_Loading>()->isOpen());
+  for (Size s : sizes) {
+    engine::Screen::setSize(s.w, s.h);
+    driver.step(0.02f);
+    save("loading", s);
+  }
+  driver.runFor(1.2f, 0.05f);
+  ASSERT_TRUE(FW::FView::getView<Ctrl_Home>()->isOpen());
+  for (Size s : sizes) {
+    engine::Screen::setSize(s.w, s.h);
+    driver.step(0.02f);
+    save("home", s);
+  }
+}
+
 // Resting on the home view draws nothing new; a press, a view opening or a change made by
 // game code wakes it for as long as things move.
 TEST_F(StartUpTest, TheHomeViewComesToRestAndWakesForChanges) {
