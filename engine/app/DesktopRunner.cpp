@@ -18,6 +18,10 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -62,13 +66,15 @@ struct DesktopRunner::Impl {
     return fitFirstWindow(usable.x, usable.y, usable.w, usable.h, borders);
   }
 
-  // Once the window is shown the window system may tell its real frame: refit with it.
-  void refitToKnownBorders(const WindowPlacement& placed) {
+  // Once the window is shown the window system may tell its real frame. Where it is larger than
+  // the room left for it, the window shrinks to fit; a smaller or unknown frame (some systems
+  // report none yet) leaves the window as placed, inside the usable area either way.
+  void shrinkToKnownBorders(const WindowPlacement& placed) {
     if (options.width > 0 && options.height > 0) return;
     int top = 0, left = 0, bottom = 0, right = 0;
     if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
     const WindowPlacement fitted = firstPlacement(WindowBorders{top, left, bottom, right});
-    if (fitted == placed) return;
+    if (fitted.width >= placed.width && fitted.height >= placed.height) return;
     SDL_SetWindowSize(window, fitted.width, fitted.height);
     SDL_SetWindowPosition(window, fitted.x, fitted.y);
   }
@@ -90,7 +96,7 @@ struct DesktopRunner::Impl {
       Log::error(std::string("window: could not be created: ") + SDL_GetError());
       return false;
     }
-    refitToKnownBorders(placed);
+    shrinkToKnownBorders(placed);
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!r) {
@@ -178,8 +184,44 @@ struct DesktopRunner::Impl {
                                       0, "OK"};
     const SDL_MessageBoxData box{SDL_MESSAGEBOX_ERROR, window, options.title.c_str(), message.c_str(), 1, &ok, nullptr};
     int pressed = 0;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0)
-      Log::error(std::string("window: the message could not be shown: ") + SDL_GetError());
+    if (SDL_ShowMessageBox(&box, &pressed) == 0) return;
+    Log::info(std::string("window: no message box (") + SDL_GetError() + "); the message goes on the window");
+    showOnWindow(message);
+  }
+
+  // The message as text on the window itself, until the player closes it, presses a key or
+  // clicks.
+  void showOnWindow(const std::string& message) {
+    Scene scene;
+    Node* root = scene.createNode("Message");
+    root->addComponent<RectTransform>();
+    auto* canvas = root->addComponent<Canvas>();
+    Node* textNode = scene.createNode("Text", root);
+    auto* rect = textNode->addComponent<RectTransform>();
+    rect->setAnchors({0, 0}, {1, 1});
+    auto* text = textNode->addComponent<Text>();
+    text->setText(message + "\n\n(Press any key or close the window.)");
+    text->setAlignment(TextAlign::Center);
+    text->setVerticalAlignment(Text::VerticalAlign::Middle);
+    text->setColor({1, 0.95f, 0.85f, 1});
+    text->setRaycastTarget(false);
+    for (bool shown = false;;) {
+      if (!shown) {
+        // One design unit per pixel, so sizes below are pixels.
+        const float w = static_cast<float>(renderer->width()), h = static_cast<float>(renderer->height());
+        canvas->setDesignSize({w, h});
+        canvas->fitScreen(renderer->width(), renderer->height());
+        rect->setOffsets({w / 12, h / 12}, {-w / 12, -h / 12});
+        text->setFontSize(std::max(14.0f, std::min(w / 22, h / 30)));
+        FrameRenderer::drawFrame(scene, *renderer);
+        renderer->present();
+        shown = true;
+      }
+      SDL_Event e;
+      if (!SDL_WaitEvent(&e)) return;
+      if (e.type == SDL_QUIT || e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN) return;
+      if (e.type == SDL_WINDOWEVENT) shown = false;
+    }
   }
 
   int run(Loop& loop) {

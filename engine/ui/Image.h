@@ -8,6 +8,8 @@
 //           at 100 pixels per unit), the middle stretches
 //   Filled  the sprite cut at fillAmount (0..1) horizontally, growing from the left edge (or
 //           from the right with FillOrigin::Right); fillAmount 0 draws nothing
+//   Cover   the sprite keeps its shape and fills the whole rectangle: scaled to cover it,
+//           centred, the overflow on two opposite sides cut off (for full-window backdrops)
 #include <memory>
 #include <string_view>
 
@@ -20,7 +22,7 @@ namespace engine {
 class Image : public ComponentOf<Image, Graphic> {
  public:
   static constexpr std::string_view TypeName = "Image";
-  enum class Type { Simple, Sliced, Filled };
+  enum class Type { Simple, Sliced, Filled, Cover };
   enum class FillOrigin { Left, Right };
 
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
