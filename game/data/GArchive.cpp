@@ -115,7 +115,6 @@ std::optional<std::vector<std::uint8_t>> GArchive::readFile(const std::string& f
   try {
     if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   } catch (const std::bad_alloc&) {
-    bytes = {};
     setAside(filename, "there is not enough memory to read it");
     return std::nullopt;
   }

@@ -95,7 +95,9 @@ class NrbfReader {
   // Takes `bytes` of the record being built from the budget, before they are allocated.
   void charge(std::int64_t bytes, const std::string& where) {
     budget_ -= bytes;
-    if (budget_ < 0) fail(where, "shares its objects or text more than a file of this size can hold unshared");
+    if (budget_ < 0) {
+      fail(where, "refers to its objects and text so often that they take more than a file of this size can hold unshared");
+    }
   }
 
   // ---- records ----

@@ -211,7 +211,9 @@ TEST_F(GArchiveTest, EveryDamagedCopyIsKeptUnderItsOwnNumberUpToTheBound) {
   for (int n = 1; n <= found; ++n) {
     bool keeps = n > found - static_cast<int>(GArchive::maxDamagedCopies);
     EXPECT_EQ(std::filesystem::exists(dir.path() / ("saved.dat.bad." + std::to_string(n))), keeps) << n;
-    if (keeps) EXPECT_EQ(fileBytes(dir.path() / ("saved.dat.bad." + std::to_string(n))), garbage(n));
+    if (keeps) {
+      EXPECT_EQ(fileBytes(dir.path() / ("saved.dat.bad." + std::to_string(n))), garbage(n));
+    }
   }
   for (const std::string& name : others) EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name;
 }

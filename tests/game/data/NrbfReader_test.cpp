@@ -286,17 +286,45 @@ TEST(NrbfReader, RefusesCycles) {
   EXPECT_FALSE(back.record->next->next);
 }
 
-// A "saved" file whose colour and last level are one string of `textBytes`
-// bytes, and whose level list refers to that string from each of `references`
-// slots.
-std::vector<std::uint8_t> sharedTextConfig(std::size_t textBytes, std::int32_t references) {
+// A "saved" file whose level list has `count` slots, the elements of its
+// storage array written by `elements`; with `text`, object 10 is that string,
+// held by the colour and referred to by the last level.
+template <class Elements>
+std::vector<std::uint8_t> savedFile(std::int32_t count, const std::string* text, Elements elements) {
   NrbfBuilder file;
-  file.header(1).library(2).configClass(1, 2);
-  file.i32(0).i32(0).u8(1).string(10, std::string(textBytes, 'x')).i32(0).ref(10).u8(0).ref(3);
-  file.stringListClass(3).ref(4).i32(references).i32(references);
-  file.u8(17).i32(4).i32(references);
-  for (std::int32_t i = 0; i < references; ++i) file.ref(10);
+  file.header(1).library(2).configClass(1, 2).i32(0).i32(0).u8(1);
+  if (text) {
+    file.string(10, *text).i32(0).ref(10);
+  } else {
+    file.null().i32(0).null();
+  }
+  file.u8(0).ref(3);
+  file.stringListClass(3).ref(4).i32(count).i32(count);
+  file.u8(17).i32(4).i32(count);
+  elements(file);
   return file.end().bytes;
+}
+
+// One string of `textBytes` bytes, referred to from each of `references` slots.
+std::vector<std::uint8_t> sharedTextConfig(std::size_t textBytes, std::int32_t references) {
+  std::string text(textBytes, 'x');
+  return savedFile(references, &text, [&](NrbfBuilder& file) {
+    for (std::int32_t i = 0; i < references; ++i) file.ref(10);
+  });
+}
+
+// `count` distinct empty strings: the smallest objects a file can hold, six bytes each.
+std::vector<std::uint8_t> manyEmptyStrings(std::int32_t count) {
+  return savedFile(count, nullptr, [&](NrbfBuilder& file) {
+    for (std::int32_t i = 0; i < count; ++i) file.string(10 + i, "");
+  });
+}
+
+// `count` null strings, written as null runs.
+std::vector<std::uint8_t> nullStrings(std::int32_t count) {
+  return savedFile(count, nullptr, [&](NrbfBuilder& file) {
+    for (std::int32_t left = count; left > 0; left -= 255) file.u8(13).u8(static_cast<std::uint8_t>(std::min(left, 255)));
+  });
 }
 
 // A "bagdatas" file of `slots` pack entries that all refer to one entry, whose
@@ -311,29 +339,6 @@ std::vector<std::uint8_t> sharedEntryBag(std::int32_t slots, std::int32_t ints) 
   file.intListClass(6).ref(7).i32(ints).i32(ints);
   file.u8(15).i32(7).i32(ints).u8(8);
   for (std::int32_t i = 0; i < ints; ++i) file.i32(i);
-  return file.end().bytes;
-}
-
-// A "saved" file whose level list holds `count` distinct empty strings: the
-// smallest objects a file can hold, each a record of six bytes.
-std::vector<std::uint8_t> manyEmptyStrings(std::int32_t count) {
-  NrbfBuilder file;
-  file.header(1).library(2).configClass(1, 2);
-  file.i32(0).i32(0).u8(1).null().i32(0).null().u8(0).ref(3);
-  file.stringListClass(3).ref(4).i32(count).i32(count);
-  file.u8(17).i32(4).i32(count);
-  for (std::int32_t i = 0; i < count; ++i) file.string(10 + i, "");
-  return file.end().bytes;
-}
-
-// A "saved" file whose level list is `count` null strings, written as null runs.
-std::vector<std::uint8_t> nullStrings(std::int32_t count) {
-  NrbfBuilder file;
-  file.header(1).library(2).configClass(1, 2);
-  file.i32(0).i32(0).u8(1).null().i32(0).null().u8(0).ref(3);
-  file.stringListClass(3).ref(4).i32(count).i32(count);
-  file.u8(17).i32(4).i32(count);
-  for (std::int32_t left = count; left > 0; left -= 255) file.u8(13).u8(static_cast<std::uint8_t>(std::min(left, 255)));
   return file.end().bytes;
 }
 
