@@ -9,7 +9,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/FC.h"
+#include "framework/FScene.h"
 #include "framework/FSound.h"
+#include "game/board/Scene_Back.h"
+#include "game/board/Scene_Game.h"
 #include "game/data/ConfigText.h"
 #include "game/data/GArchive.h"
 #include "game/data/GData.h"
@@ -18,6 +21,13 @@
 #include "game/data/TiliManage.h"
 
 namespace hotfix {
+
+Ctrl_Home::Ctrl_Home() = default;
+
+Ctrl_Home::~Ctrl_Home() {
+  if (GData::scene == scene_.get()) GData::scene = nullptr;
+  if (GData::back == back_.get()) GData::back = nullptr;
+}
 
 void Ctrl_Home::init() {
   layer = GValue::Layer_scene;
@@ -41,6 +51,7 @@ void Ctrl_Home::Start() {
   if (Button2) Button2->onClick.addListener([this] { btnclick2(); });
   if (Button3) Button3->onClick.addListener([this] { btnclick3(); });
   if (Textmsg) Textmsg->node()->setActive(false);
+  addscene();
   loadconfig();
   loadlevelconfig();
   loadbagconfig();
@@ -51,9 +62,27 @@ void Ctrl_Home::Start() {
 
 void Ctrl_Home::onOpen() { zhanshitu(); }
 
+void Ctrl_Home::addscene() {
+  // Under the world-scene root, keeping the templates' own placement.
+  auto place = [](engine::Node* object) {
+    if (object) object->setParent(FW::FScene::root(), engine::KeepPlacement::Local);
+    return object;
+  };
+  engine::Node* backObject = place(FW::FC::Res->getInstanceSync(GValue::SceneBack));
+  back_ = std::make_unique<Scene_Back>();
+  GData::back = back_.get();
+  if (backObject) back_->init(backObject);
+  engine::Node* boardObject = place(FW::FC::Res->getInstanceSync(GValue::SceneGame));
+  if (!boardObject) return;  // the provider has logged the missing template; there is no board
+  scene_ = std::make_unique<Scene_Game>();
+  GData::scene = scene_.get();
+  scene_->init(boardObject);
+}
+
 void Ctrl_Home::loadconfig() {
   GArchive::readSetting();
   GArchive::readBag();
+  if (GData::back) GData::back->setColor(GArchive::config.color);
   // The saved volumes are taken as they are stored.
   FW::FSound::volume1 = GArchive::config.sound1;
   FW::FSound::volume2 = GArchive::config.sound2;

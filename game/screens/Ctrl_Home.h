@@ -17,6 +17,9 @@
 
 namespace hotfix {
 
+class Scene_Back;
+class Scene_Game;
+
 class Ctrl_Home : public FW::ViewBase {
  public:
   static constexpr int kShowcaseWidth = 500;
@@ -32,9 +35,14 @@ class Ctrl_Home : public FW::ViewBase {
   engine::Handle<engine::Image> ImageIcon;  // the showcase picture
   engine::Handle<engine::Text> Textmsg;     // diagnostic lines, hidden
 
+  Ctrl_Home();
+  ~Ctrl_Home() override;
+
   void init() override;
   void declareBindings(FW::BindTable& t) override;
 
+  // The world backdrop and the board, made once under the world-scene root.
+  void addscene();
   void loadconfig();
   void loadlevelconfig();
   void loadbagconfig();
@@ -52,6 +60,9 @@ class Ctrl_Home : public FW::ViewBase {
   void onOpen() override;
 
  private:
+  // The backdrop and board objects live as long as the view (the whole run); GData points at them.
+  std::unique_ptr<Scene_Back> back_;
+  std::unique_ptr<Scene_Game> scene_;
   // Reads one configuration text into a new record in `target`, with the diagnostic lines;
   // a missing text leaves `target` as it was.
   template <class VO>

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/FView.h"
+#include "game/screens/Ctrl_Game.h"
 #include "game/screens/Ctrl_Home.h"
 #include "game/screens/Ctrl_Loading.h"
 
@@ -11,6 +12,7 @@ namespace hotfix {
 void ViewRegister::register_() {
   FW::FView::register_(std::make_unique<Ctrl_Loading>());
   FW::FView::register_(std::make_unique<Ctrl_Home>());
+  FW::FView::register_(std::make_unique<Ctrl_Game>());
 }
 
 }  // namespace hotfix

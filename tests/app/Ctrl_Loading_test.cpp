@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "sdk/MarvekSDKManager.h"
 #include "tests/common/AsAndroid.h"
+#include "game/screens/Ctrl_Game.h"
 #include "game/screens/Ctrl_Home.h"
 #include "game/screens/ViewRegister.h"
 
@@ -30,13 +31,18 @@ class CtrlLoadingTest : public apptest::ScreensFixture {
 
 TEST_F(CtrlLoadingTest, RegistersTheViewsInTableOrder) {
   const auto& views = FW::FView::views();
-  ASSERT_EQ(views.size(), 2u);
+  ASSERT_EQ(views.size(), 3u);
   EXPECT_EQ(views[0].get(), loading);
   EXPECT_EQ(views[1].get(), home);
+  auto* game = FW::FView::getView<hotfix::Ctrl_Game>();
+  EXPECT_EQ(views[2].get(), game);
   EXPECT_EQ(loading->layer, 3);
   EXPECT_EQ(loading->template_, "ViewLoading");
   EXPECT_EQ(home->layer, 3);
   EXPECT_EQ(home->template_, "ViewHome");
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->layer, 6);
+  EXPECT_EQ(game->template_, "ViewGame");
 }
 
 TEST_F(CtrlLoadingTest, OnTheDesktopTheHomeViewOpensOnceMoreThanOneSecondHasGathered) {

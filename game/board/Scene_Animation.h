@@ -1,0 +1,48 @@
+#pragma once
+// Scene_Animation: the board's camera moves. The camera stays still; a move scales and shifts
+// the board's grid node, so that the whole picture fits the view or one region fills it. With
+// scale s and local position p, board point q lies at p + s * q in the grid's parent, whose
+// origin is the point the view is centred on.
+//
+// Every move is a scale tween and a local-move tween started together (ease in-out cubic, the
+// same delay and duration). A new move stops the one still running, so the last move asked for
+// is the one the board ends on.
+#include "engine/scene/Handle.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/TweenGroup.h"
+#include "engine/util/Math.h"
+#include "puzzle/SArchiveMapGroup.h"
+
+namespace hotfix {
+
+class Scene_Animation {
+ public:
+  engine::Handle<engine::Node> transform;  // the grid node
+  float pview = 1;                         // scale at which the whole picture fits the view
+  float drawcentrex = 0;                   // half the picture's width in cells
+  float drawcentrey = 0;
+
+  explicit Scene_Animation(engine::Node* grid);
+
+  // Fit of a draww x drawh picture into a scenew x sceneh view. A side of 0 (or less) does not
+  // limit the fit; a picture without area keeps the scale 1.
+  void init(float scenew, float sceneh, float draww, float drawh);
+  // At once: the whole picture, centred.
+  void showall();
+  // The same view as showall, over anitime.
+  void completeall(float anitime);
+  // After waittime, over anitime: scale 1, the region's centre at the origin.
+  void gotogroup(float waittime, float anitime, const smap::SArchiveMapGroup& group);
+  // Over anitime: the given scale, the region's centre at the origin.
+  void zoomout(const smap::SArchiveMapGroup& group, float anitime, float scale);
+  // Stops the running move where it stands.
+  void stop() { moves_.killAll(); }
+
+ private:
+  engine::Vec3 wholePicturePosition() const;
+  void moveTo(float scale, engine::Vec3 position, float delay, float duration);
+
+  engine::TweenGroup moves_;
+};
+
+}  // namespace hotfix

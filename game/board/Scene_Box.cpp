@@ -1,0 +1,127 @@
+#include "game/board/Scene_Box.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/scene/Scene.h"
+#include "framework/FC.h"
+#include "game/board/MaterialManage.h"
+#include "game/data/GValue.h"
+
+namespace hotfix {
+
+void Scene_Box::declareBindings(FW::BindTable& t) {
+  t.component("icon", icon);
+  t.component("yuan", yuan);
+}
+
+void Scene_Box::init(engine::Node* parent) {
+  engine::Node* node = FW::FC::Res->getInstanceSync(GValue::Scenebox);
+  if (!node) node = parent->scene().createNode(GValue::Scenebox);  // a missing template was logged by the provider
+  go = node->handle();
+  node->setParent(parent);
+  node->setLocalScale({1, 1, 1});
+  FW::FC::UIFormat(*this, node);
+  if (yuan) yuan->node()->setActive(false);
+  for (auto* sprite : {icon.get(), yuan.get()})
+    if (sprite) sprite->setMaterial(MaterialManage::getXianxingguang());
+}
+
+void Scene_Box::clear() {
+  Textvalue = 0;
+  color = engine::Color::white();
+  aloneTile = false;
+  iserror = false;
+  if (go) go->setActive(false);
+  for (auto* sprite : {icon.get(), yuan.get()})
+    if (sprite) sprite->setColor(engine::Color::white());
+}
+
+void Scene_Box::show(bool visible) {
+  if (go) go->setActive(visible);
+}
+
+void Scene_Box::beginDraw(int x, int y) {
+  drawsx = drawex = x;
+  drawsy = drawey = y;
+  setPostion();
+  drawimage();
+}
+
+void Scene_Box::gobyDraw(int x, int y) {
+  drawex = x;
+  drawey = y;
+  drawimage();
+}
+
+void Scene_Box::endDraw() {
+  sx = std::min(drawsx, drawex);
+  sy = std::min(drawsy, drawey);
+  ex = std::max(drawsx, drawex) + 1;
+  ey = std::max(drawsy, drawey) + 1;
+}
+
+void Scene_Box::beginAmend(int x, int y) {
+  const int corners[4][2] = {{drawsx, drawsy}, {drawsx, drawey}, {drawex, drawsy}, {drawex, drawey}};
+  int best = -1;
+  int ax = drawsx, ay = drawsy;
+  for (const auto& c : corners) {
+    const int d = (c[0] - x) * (c[0] - x) + (c[1] - y) * (c[1] - y);
+    if (d > best) {
+      best = d;
+      ax = c[0];
+      ay = c[1];
+    }
+  }
+  drawsx = ax;
+  drawsy = ay;
+  drawex = x;
+  drawey = y;
+  setPostion();
+  drawimage();
+}
+
+void Scene_Box::drawaloneTile(int x, int y, int number, engine::Color c) {
+  drawsx = drawex = x;
+  drawsy = drawey = y;
+  aloneTile = true;
+  setPostion();
+  drawimage();
+  sx = x;
+  sy = y;
+  ex = x + 1;
+  ey = y + 1;
+  setTextAndColor(number, c);
+}
+
+void Scene_Box::setTextAndColor(int number, engine::Color c) {
+  Textvalue = number;
+  color = c;
+  for (auto* sprite : {icon.get(), yuan.get()})
+    if (sprite) sprite->setColor(c);
+}
+
+void Scene_Box::setPostion() {
+  if (go) go->setLocalPosition({static_cast<float>(drawsx) + 0.5f, static_cast<float>(drawsy) + 0.5f, 0});
+}
+
+void Scene_Box::drawimage() {
+  const engine::Vec2 size{static_cast<float>(std::abs(drawex - drawsx) + 1), static_cast<float>(std::abs(drawey - drawsy) + 1)};
+  const float cx = static_cast<float>(drawex - drawsx) * 0.5f, cy = static_cast<float>(drawey - drawsy) * 0.5f;
+  if (icon) {
+    icon->setSize(size);
+    icon->node()->setLocalPosition({cx, cy, -1});
+  }
+  if (yuan) {
+    yuan->setSize(size);
+    yuan->node()->setLocalPosition({cx, cy, -2});
+  }
+}
+
+void Scene_Box::setError(bool two) { iserror = two || (Textvalue >= 1 && Textvalue < area()); }
+
+bool Scene_Box::candraw() const { return Textvalue != 0 && !iserror && Textvalue == area(); }
+
+bool Scene_Box::inposition(int x, int y) const { return x >= sx && x < ex && y >= sy && y < ey; }
+
+}  // namespace hotfix

@@ -1,0 +1,238 @@
+#include "game/screens/Ctrl_Game.h"
+
+#include <cmath>
+
+#include "engine/platform/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/FC.h"
+#include "framework/FSound.h"
+#include "framework/GlobalEventSystem.h"
+#include "framework/IRes.h"
+#include "game/board/Scene_Game.h"
+#include "game/data/GData.h"
+#include "game/data/GValue.h"
+#include "game/data/Game_ADManage.h"
+#include "game/screens/GameNewPlay.h"
+#include "game/screens/GameScreenRoutes.h"
+#include "game/screens/LevelProgress.h"
+#include "puzzle/SArchiveMapData.h"
+
+namespace hotfix {
+
+namespace {
+
+int finishcount() { return GData::asmapdata ? GData::asmapdata->finishcount : 0; }
+int allcount() { return GData::asmapdata ? GData::asmapdata->allcount : 0; }
+
+// The count-up time for a climb from `from` to `to`: one tile a frame at 60 frames a second,
+// plus 2 s during which the slider stays up.
+float countUpTime(int from, int to) { return static_cast<float>(to - from) / 60.0f + 2.0f; }
+
+}  // namespace
+
+Ctrl_Game::Ctrl_Game() = default;
+
+Ctrl_Game::~Ctrl_Game() {
+  // The game keeps its views for the whole run; a registry dropped by a test must not leave the
+  // bus calling into a freed view.
+  FW::GlobalEventSystem::Unsubscribe<Game_AD_Event>({this, &Ctrl_Game::adPlayerComplete});
+}
+
+void Ctrl_Game::init() {
+  layer = GValue::Layer_game;
+  template_ = GValue::ViewGame;
+}
+
+void Ctrl_Game::declareBindings(FW::BindTable& t) {
+  ViewBase::declareBindings(t);
+  t.node("ImageTime", ImageTime);
+  t.node("ImageTishiAD", ImageTishiAD);
+  t.component("ButtonPause", ButtonPause);
+  t.component("ButtonTips", ButtonTips);
+  t.component("ButtonReset", ButtonReset);
+  t.component("ButtonSave", ButtonSave);
+  t.component("ButtonComplete", ButtonComplete);
+  t.component("SliderProgress", SliderProgress);
+  t.component("TextProgress", TextProgress);
+  t.node("boxtext", boxtext);
+  t.component("Texttile", Texttile);
+  t.component("Imagebar", Imagebar);
+  t.component("ButtonSaveImage", ButtonSaveImage);
+  t.node("newplay", newplay);
+}
+
+void Ctrl_Game::Start() {
+  if (ButtonPause) ButtonPause->onClick.addListener([this] { pauseclick(); });
+  if (ButtonTips) ButtonTips->onClick.addListener([this] { tipsclick(); });
+  if (ButtonReset) ButtonReset->onClick.addListener([this] { resetclick(); });
+  if (ButtonSave) ButtonSave->onClick.addListener([this] { saveclick(); });
+  if (ButtonComplete) ButtonComplete->onClick.addListener([this] { completeclick(); });
+  ButtonSaveImage = ButtonSave ? engine::Handle<engine::Image>(ButtonSave->node()->getComponent<engine::Image>())
+                               : engine::Handle<engine::Image>();
+  gmt = std::make_unique<Ctrl_GameMouseText>(boxtext.get(), go()->getComponent<engine::RectTransform>());
+  gametime = std::make_unique<Ctrl_GameTime>(ImageTime.get());
+  GameNewPlay::setUI(newplay.get());
+  FW::GlobalEventSystem::Subscribe<Game_AD_Event>({this, &Ctrl_Game::adPlayerComplete});
+}
+
+void Ctrl_Game::onOpen() {
+  if (!GData::scene || !GData::asmapdata) {
+    // Every caller sets up the board and the level record first; without them there is
+    // nothing to play or look at.
+    engine::Log::error("game screen: no board or no level record to show; the screen stays closed");
+    close();
+    return;
+  }
+  if (SliderProgress) SliderProgress->node()->setActive(false);
+  if (ButtonComplete) ButtonComplete->node()->setActive(false);
+  openADTishi();
+  GameNewPlay::onOpen();
+  gametime->resetTime();
+  showtime = 0;
+  isComplete = false;
+  oldcount = newcount = finishcount();
+  maxcount = allcount();
+  GData::islookmode = false;
+  showToggleSprite(kRegionViewSprite);
+  if (Imagebar) Imagebar->setFillAmount(LevelProgress::percent(finishcount(), allcount()) * 0.01f);
+  if (Texttile && GData::levelvo) Texttile->setText(GData::levelvo->leveltile);
+  if (boxtext) boxtext->setActive(false);
+  if (GData::gamemode == 2) {
+    GData::scene->lookgame(GData::asmapdata);
+  } else {
+    GData::scene->startgame(GData::asmapdata);
+  }
+  FW::FSound::randomMusic();
+}
+
+void Ctrl_Game::Update(float dt) {
+  if (GData::scene) GData::scene->Update(dt);
+  gametime->Update();
+  progressani(dt);
+}
+
+void Ctrl_Game::FixedUpdate(float dt) {
+  if (GData::scene) GData::scene->FixedUpdate(dt);
+  gmt->FixedUpdate();
+}
+
+void Ctrl_Game::progressani(float dt) {
+  if (showtime <= 0) return;
+  showtime -= dt;
+  const int shown = std::min(newcount, oldcount + 1);
+  oldcount = shown;
+  const float p = LevelProgress::percent(shown, maxcount);
+  if (TextProgress) TextProgress->setText(LevelProgress::percentText(p));
+  const float f = p * 0.01f;
+  if (SliderProgress) {
+    SliderProgress->setValue(f);
+    SliderProgress->node()->setActive(showtime > 0 && newcount != maxcount);
+  }
+  if (Imagebar) Imagebar->setFillAmount(f);
+}
+
+void Ctrl_Game::startPlay() {
+  gametime->setPlaying(true);
+  GameNewPlay::onStartPlay();
+}
+
+void Ctrl_Game::completeMiniLevel() {
+  FW::FSound::playSound(GValue::Sound_GameWin1);
+  newcount = finishcount();
+  showtime = countUpTime(oldcount, newcount);
+  openADTishi();
+  gametime->resetTime();
+  GameNewPlay::Complete();
+}
+
+void Ctrl_Game::completeLevel() {
+  engine::Log::info("全部完成");
+  isComplete = true;
+  gametime->setPlaying(false);
+  Game_ADManage::OpenLvid(GData::nextlevel);
+  FW::FSound::playSound(GValue::Sound_GameWin2);
+  newcount = finishcount();
+  showtime = countUpTime(oldcount, newcount);
+  if (ButtonComplete) ButtonComplete->node()->setActive(true);
+}
+
+void Ctrl_Game::adPlayerComplete(const Game_AD_Event& e) {
+  if (!e.ret || e.type != Game_AD_Type::tishi) return;
+  closeADTishi();
+  FW::FSound::playSound(GValue::Sound_BtnTS);
+  if (GData::scene) GData::scene->showtips();
+}
+
+void Ctrl_Game::openADTishi() {
+  hastishi = false;
+  if (ImageTishiAD) ImageTishiAD->setActive(true);
+}
+
+void Ctrl_Game::closeADTishi() {
+  hastishi = true;
+  if (ImageTishiAD) ImageTishiAD->setActive(false);
+}
+
+void Ctrl_Game::leaveToLevelList() {
+  FW::FSound::playSound(GValue::Sound_Btn);
+  close();
+  if (GData::scene) GData::scene->setActive(false);
+  GameScreenRoutes::openLevelList();
+}
+
+void Ctrl_Game::pauseclick() {
+  if (GameNewPlay::isnewplay()) return;
+  leaveToLevelList();
+}
+
+void Ctrl_Game::completeclick() { leaveToLevelList(); }
+
+void Ctrl_Game::freeHint() {
+  FW::FSound::playSound(GValue::Sound_BtnTS);
+  if (GData::scene) GData::scene->showtips();
+}
+
+void Ctrl_Game::tipsclick() {
+  if (isComplete) return;
+  if (GameNewPlay::isnewplay()) {
+    if (GameNewPlay::step == 5 || GameNewPlay::step == 7) {
+      FW::FSound::playSound(GValue::Sound_BtnTS);
+      GameNewPlay::ClickTip();
+    } else if (GameNewPlay::step >= 9) {
+      freeHint();
+    }
+    return;
+  }
+  if (hastishi) {
+    freeHint();
+  } else {
+    GameScreenRoutes::openHintDialog();
+  }
+}
+
+void Ctrl_Game::resetclick() {
+  if (isComplete || GameNewPlay::isnewplay()) return;
+  FW::FSound::playSound(GValue::Sound_BtnSX);
+  if (GData::scene) GData::scene->restart();
+}
+
+void Ctrl_Game::saveclick() {
+  if (isComplete || GameNewPlay::isnewplay()) return;
+  FW::FSound::playSound(GValue::Sound_Btn);
+  if (GData::gamemode != 1 || finishcount() >= allcount()) return;
+  if (GData::islookmode) {
+    GData::islookmode = false;
+    showToggleSprite(kRegionViewSprite);
+    if (GData::scene) GData::scene->lookGame();
+  } else {
+    GData::islookmode = true;
+    showToggleSprite(kPictureViewSprite);
+    if (GData::scene) GData::scene->lookAll();
+  }
+}
+
+void Ctrl_Game::showToggleSprite(const char* name) {
+  if (ButtonSaveImage) ButtonSaveImage->setSprite(FW::FC::Res->getAloneSpriteSync(name));
+}
+
+}  // namespace hotfix
