@@ -23,6 +23,15 @@ bool writeAll(int fd, std::string_view content) {
   return true;
 }
 
+// Makes a completed rename survive a power cut; a failure here loses nothing that the rename
+// has not already placed, so it is not reported.
+void syncDirectory(const std::filesystem::path& dir) {
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
 bool FileReplace::write(const std::filesystem::path& path, std::string_view content, std::string* error) {
@@ -49,6 +58,7 @@ bool FileReplace::write(const std::filesystem::path& path, std::string_view cont
     errno = savedErrno;
     return fail(path);
   }
+  syncDirectory(path.parent_path());
   return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Replacing a file's whole content safely: the new content goes to "<path>.tmp" beside it, is
-// flushed to disk and then renamed over the old file, so a failed or interrupted write leaves
-// the old file as it was (and no temporary file behind). The folder must exist.
+// flushed to disk and then renamed over the old file (and the folder flushed), so a failed or
+// interrupted write leaves the old file as it was (and no temporary file behind). The folder
+// must exist.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -9,8 +9,8 @@
 #include "engine/util/Random.h"
 #include "framework/FView.h"
 #include "game/data/GValue.h"
-#include "game/data/LevelVO.h"
 #include "game/data/Tools.h"
+#include "tests/game/board/BoardFixture.h"
 #include "tests/game/board/canvas/CanvasFixture.h"
 #include "tests/game/board/canvas/CanvasPuzzle.h"
 
@@ -28,25 +28,9 @@ class EdgeDraws : public engine::RandomSource {
   bool highest_;
 };
 
-// The constant level parameters of the home view, with the first level's picture.
+// The first level's record, cut with the home view's constant level parameters.
 std::shared_ptr<smap::SArchiveMapData> firstLevelRecord() {
-  hotfix::LevelVO vo;
-  vo.tilecount = 6;
-  vo.maxtext = 16;
-  vo.mintextcount = 5;
-  vo.maxtextcount = 15;
-  hotfix::LevelCutVO cut;
-  cut.tolerance = 0.03f;
-  cut.alpha = 0.5f;
-  cut.mincell = 3;
-  cut.maxcell = 9;
-  cut.maxw = 14;
-  cut.maxh = 14;
-  cut.mincount = 40;
-  vo.cut = cut;
-  vo.levelname = vo.resname = "lv1_1";
-  vo.id = 1;
-  return hotfix::Tools::creategamedata(vo);
+  return hotfix::Tools::creategamedata(*boardtest::levelParameters("lv1_1", 1));
 }
 
 class CanvasView : public CanvasFixture {};
