@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kShaders[] = {"Sprites/Default", "UI/Default", "UI/Grayscale"};
+constexpr std::string_view kShaders[] = {"Sprites/Default", "UI/Default", "UI/Grayscale", "Sprites/ColorC"};
 
 Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -55,6 +55,7 @@ void Material::setTexture(const std::string& property, std::shared_ptr<Texture> 
 DrawOptions Material::look(Color tint) const {
   DrawOptions o;
   o.tint = multiply(tint, color());
+  if (shader_ == kColorCShader) o.tint = multiply(o.tint, getColor("_C"));
   if (shader_ == kGrayscaleShader) o.grayscale = std::clamp(getFloat("_Grayscale", 1.0f), 0.0f, 1.0f);
   return o;
 }

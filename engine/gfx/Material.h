@@ -8,6 +8,8 @@
 //   "Sprites/Default", "UI/Default"  texture x tint x colour "_Color"
 //   "UI/Grayscale"                   the same, blended toward grey by float "_Grayscale"
 //                                    (0 = colour, 1 = grey; 1 when not set)
+//   "Sprites/ColorC"                 the default look, tinted again by colour "_C" (white
+//                                    when not set)
 // An unknown shader name is logged once per material and drawn as "Sprites/Default".
 // Properties the look does not read (e.g. "_C") are still stored and read back.
 #include <map>
@@ -26,6 +28,7 @@ class Material {
  public:
   static constexpr std::string_view kDefaultShader = "Sprites/Default";
   static constexpr std::string_view kGrayscaleShader = "UI/Grayscale";
+  static constexpr std::string_view kColorCShader = "Sprites/ColorC";
 
   explicit Material(std::string shaderName = std::string(kDefaultShader), std::string name = {});
   Material(const Material& other) = default;

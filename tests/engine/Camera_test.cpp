@@ -225,6 +225,12 @@ TEST(Material, LooksByShader) {
   EXPECT_EQ(plain->look(Color(0.5f, 0.5f, 0.5f, 1)).tint, Color(0.5f, 0.5f, 0.5f, 1));
   EXPECT_EQ(lookOf(nullptr, Color(1, 0, 0, 1)).tint, Color(1, 0, 0, 1));
 
+  auto colorC = Material::create(std::string(Material::kColorCShader));
+  EXPECT_EQ(colorC->look(Color(0.5f, 1, 1, 1)).tint, Color(0.5f, 1, 1, 1)) << "white until _C is set";
+  colorC->setColor("_C", Color(0, 0, 1, 1));
+  colorC->setColor(Color(1, 1, 1, 0.5f));
+  EXPECT_EQ(colorC->look(Color(0.5f, 1, 1, 1)).tint, Color(0, 0, 1, 0.5f)) << "tint x _Color x _C";
+
   LogCapture log;
   auto unknown = Material::create("Custom/Wobble", "odd");
   EXPECT_TRUE(log.contains("Custom/Wobble"));
