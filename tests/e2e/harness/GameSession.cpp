@@ -86,7 +86,10 @@ void GameSession::resetStatics() {
   hotfix::GData::playtimeADType = 1;
 }
 
-void GameSession::frame(float seconds) { driver_.step(seconds); }
+void GameSession::frame(float seconds) {
+  driver_.step(seconds);
+  if (frameHook_) frameHook_();
+}
 
 void GameSession::wait(float seconds) {
   for (float waited = 0; waited < seconds; waited += 0.05f) frame(0.05f);

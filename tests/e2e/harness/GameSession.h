@@ -39,6 +39,8 @@ class GameSession {
   // ---- time ----
   // One frame of the given length (seconds of real time; game time follows the time scale).
   void frame(float seconds = 0.02f);
+  // Called after every frame (nothing when empty).
+  void onFrame(std::function<void()> hook) { frameHook_ = std::move(hook); }
   // Frames of 0.05 s for `seconds` of real time.
   void wait(float seconds);
   // Frames of 0.02 s until `done` holds, at most `seconds` of real time; true when it held.
@@ -80,6 +82,7 @@ class GameSession {
   int height_;
   mutable engine::TestDriver driver_;
   hotfix::StartScene start_;
+  std::function<void()> frameHook_;
 };
 
 }  // namespace e2e
