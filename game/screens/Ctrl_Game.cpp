@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/FC.h"
 #include "framework/FSound.h"
+#include "framework/FView.h"
 #include "framework/GlobalEventSystem.h"
 #include "framework/IRes.h"
 #include "game/board/Scene_Game.h"
@@ -12,6 +13,8 @@
 #include "game/data/GValue.h"
 #include "game/data/Game_ADManage.h"
 #include "game/screens/GameNewPlay.h"
+#include "game/screens/Ctrl_TipHuodetishi.h"
+#include "game/screens/Ctrl_TipZengjiashijian.h"
 #include "game/screens/GameScreenRoutes.h"
 #include "game/screens/LevelProgress.h"
 #include "puzzle/SArchiveMapData.h"
@@ -131,7 +134,11 @@ void Ctrl_Game::progressani(float dt) {
 }
 
 void Ctrl_Game::startPlay() {
-  gametime->setPlaying(true);
+  // The hint and add-time dialogs pause the countdown while they are open and resume it when
+  // they close; one opened between two regions must not see the next region's time run.
+  const auto* hint = FW::FView::getView<Ctrl_TipHuodetishi>();
+  const auto* addTime = FW::FView::getView<Ctrl_TipZengjiashijian>();
+  gametime->setPlaying(!(hint && hint->isOpen()) && !(addTime && addTime->isOpen()));
   GameNewPlay::onStartPlay();
 }
 

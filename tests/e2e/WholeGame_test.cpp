@@ -24,6 +24,7 @@
 #include "game/screens/Ctrl_Level.h"
 #include "game/screens/Ctrl_LevelTip.h"
 #include "game/screens/Ctrl_Setting.h"
+#include "game/screens/Ctrl_TipHuodetishi.h"
 #include "game/screens/Ctrl_TipJiesuoguanqia.h"
 #include "game/screens/Ctrl_TipWuxiantili.h"
 #include "game/screens/Ctrl_TipZengjiashijian.h"
@@ -287,6 +288,36 @@ TEST_F(WholeGame, TutorialAPackOfTwelveLevelsAndASecondStart) {
   EXPECT_FLOAT_EQ(view<Ctrl_Setting>()->Slider1->value(), music);
   EXPECT_FLOAT_EQ(view<Ctrl_Setting>()->Slider2->value(), effects);
   checkRecords();
+}
+
+// A player who taps the hint button while the board moves on to the next region gets the hint
+// dialog; the next region's countdown waits until the dialog closes.
+TEST_F(WholeGame, TheHintDialogOpenedBetweenRegionsHoldsTheNextRegionsTime) {
+  {
+    // The tutorial done, the first level on disk: the level list opens on level 1.
+    e2e::GameSession setUp(dir.path(), kMorning);
+    GArchive::config.newplay = true;
+    GArchive::saveSetting();
+  }
+  start(kMorning);
+  homeToLevelList();
+  tapLevel(1);
+  ASSERT_TRUE(isOpen<Ctrl_Game>());
+  Ctrl_Game* screen = view<Ctrl_Game>();
+  ASSERT_TRUE(player->waitForRegion());
+  ASSERT_NE(player->solveRegion(), 0);
+  ASSERT_FALSE(e2e::BoardPlayer::boardPlaying()) << "between two regions";
+  tap(screen->ButtonTips);
+  ASSERT_TRUE(isOpen<Ctrl_TipHuodetishi>());
+  ASSERT_TRUE(player->waitForRegion()) << "the next region comes under the dialog";
+  frames(5.0f);
+  EXPECT_FALSE(screen->gametime->isplay);
+  EXPECT_FLOAT_EQ(screen->gametime->time, 120.0f);
+  tap(view<Ctrl_TipHuodetishi>()->Button1);
+  EXPECT_FALSE(isOpen<Ctrl_TipHuodetishi>());
+  EXPECT_TRUE(screen->gametime->isplay);
+  frames(1.0f);
+  EXPECT_LT(screen->gametime->time, 120.0f);
 }
 
 }  // namespace

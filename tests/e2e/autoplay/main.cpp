@@ -5,6 +5,11 @@
 // that wrote it), and "done" once every level of the pack is finished.
 //
 //   tilepaint_autoplay <data dir> <day>
+//   tilepaint_autoplay --check <data dir>
+//
+// The second form only reads every record file of the directory with the game's reader and
+// prints what is wrong (exit status 1) or "records sound" (0); the window check script uses it
+// after killing the real game.
 //
 // <day> moves the game's local clock that many days past a fixed first day, so that each run
 // starts on a later day than the one before; within a run the clock moves on an hour whenever
@@ -29,6 +34,7 @@
 #include "puzzle/SArchiveMapData.h"
 #include "tests/e2e/harness/BoardPlayer.h"
 #include "tests/e2e/harness/GameSession.h"
+#include "tests/e2e/harness/RecordCheck.h"
 
 namespace {
 
@@ -122,8 +128,16 @@ class AutoPlay {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <data dir> <day>\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <data dir> <day>\n       %s --check <data dir>\n", argv[0], argv[0]);
     return 2;
+  }
+  if (std::string(argv[1]) == "--check") {
+    const e2e::RecordSet records = e2e::readRecords(argv[2]);
+    std::fputs(records.report().c_str(), stdout);
+    std::printf("%zu level records, %zu unfinished writes left over\n", records.levels.size(), records.leftovers.size());
+    if (!records.sound()) return 1;
+    std::puts("records sound");
+    return 0;
   }
   return AutoPlay(argv[1], std::atoi(argv[2])).run();
 }
