@@ -17,8 +17,9 @@
 // Before the first frame it installs the best audio backend: a missing sound device falls back to
 // the silent backend with one log line. The run ends when the window is closed, SIGINT/SIGTERM
 // arrive (SDL turns them into a quit event), or Platform::requestQuit() is called; run() then
-// returns 0. After Platform::stopWithError the message goes to the player in a message box (and
-// to the log), and run() returns 1. SDL stays inside the .cpp files: callers see only this header.
+// returns 0. After Platform::stopWithError the message goes to the log and to the player: in a
+// message box, or, where the system has none to offer, as text on the window until the player
+// closes it or presses a key; run() then returns 1. SDL stays inside the .cpp files: callers see only this header.
 #include <memory>
 #include <string>
 

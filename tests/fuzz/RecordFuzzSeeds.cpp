@@ -1,8 +1,9 @@
 // Writes the fuzz target's seed corpus: record files of every kind, made by the
 // record writer, both fresh and at the largest size the game's packs give them:
 // every level completed in "saved", "bagdatas" and "gameaddata", and the level
-// record of the level picture whose record is the largest, with every region but
-// one completed and a number puzzle in play.
+// records of the largest level picture and of the picture whose record is the
+// largest, fresh and with every region but one completed and a number puzzle in
+// play.
 // Usage: record_fuzz_seeds DIR ASSET_DIR
 #include <nlohmann/json.hpp>
 
@@ -125,10 +126,17 @@ smap::SArchiveMapData playedToTheLastRegion(smap::SArchiveMap map) {
   return data;
 }
 
-// The largest record among the cuts of every level picture on both screens.
-smap::SArchiveMapData largestLevel(const std::string& assetDir, const std::vector<Pack>& packs, std::string& name) {
-  smap::SArchiveMapData largest;
-  std::size_t largestSize = 0;
+struct LevelCut {
+  std::string name;
+  smap::SArchiveMap map;
+  std::size_t recordSize = 0;
+  int pixels = 0;
+};
+
+// Of the cuts of every level picture on both screens, the one with the largest
+// record and the one of the largest picture.
+std::vector<LevelCut> largestCuts(const std::string& assetDir, const std::vector<Pack>& packs) {
+  LevelCut largestRecord, largestPicture;
   smap::SRandom::seed(1);
   smap::SLog::setSink([](const std::string&) {});  // the cut's progress lines
   for (const Pack& pack : packs) {
@@ -136,17 +144,22 @@ smap::SArchiveMapData largestLevel(const std::string& assetDir, const std::vecto
       smap::SPixelPicture picture;
       if (!readPicture(assetDir + "/sprites/" + levelName(pack, n) + ".png", picture)) continue;
       for (int width : kScreenWidths) {
-        smap::SArchiveMap map = smap::SMapManage::CreateArchiveMap(picture, kTolerance, kAlpha, kMinCell,
-                                                                   std::min(kMaxCell, width), width, kMaxH, kMinCount);
-        std::size_t size = hotfix::NrbfWriter::write(smap::SMapManage::CreateArchiveMapData(map)).size();
-        if (size <= largestSize) continue;
-        largestSize = size;
-        largest = playedToTheLastRegion(std::move(map));
-        name = levelName(pack, n);
+        LevelCut cut{levelName(pack, n),
+                     smap::SMapManage::CreateArchiveMap(picture, kTolerance, kAlpha, kMinCell, std::min(kMaxCell, width),
+                                                        width, kMaxH, kMinCount),
+                     0, picture.width() * picture.height()};
+        cut.recordSize = hotfix::NrbfWriter::write(smap::SMapManage::CreateArchiveMapData(cut.map)).size();
+        if (cut.pixels > largestPicture.pixels ||
+            (cut.pixels == largestPicture.pixels && cut.recordSize > largestPicture.recordSize)) {
+          largestPicture = cut;
+        }
+        if (cut.recordSize > largestRecord.recordSize) largestRecord = std::move(cut);
       }
     }
   }
-  return largest;
+  if (largestRecord.name.empty()) return {};
+  if (largestPicture.name == largestRecord.name) return {largestRecord};
+  return {largestRecord, largestPicture};
 }
 
 }  // namespace
@@ -204,14 +217,15 @@ int main(int argc, char** argv) {
   seed(dir, "gametilidata", tili);
 
   seed(dir, "level_small", smallLevel());
-  std::string name;
-  smap::SArchiveMapData level = largestLevel(assetDir, packs, name);
-  if (name.empty()) {
+  std::vector<LevelCut> cuts = largestCuts(assetDir, packs);
+  if (cuts.empty()) {
     std::fprintf(stderr, "%s: no level picture could be read from %s/sprites\n", argv[0], assetDir.c_str());
     return 1;
   }
-  std::size_t size = seed(dir, name, level);
-  seed(dir, name + "_fresh", smap::SMapManage::CreateArchiveMapData(*level.am));
-  std::printf("largest level record: %s, %zu bytes\n", name.c_str(), size);
+  for (const LevelCut& cut : cuts) {
+    seed(dir, cut.name + "_fresh", smap::SMapManage::CreateArchiveMapData(cut.map));
+    std::size_t size = seed(dir, cut.name, playedToTheLastRegion(cut.map));
+    std::printf("level record of %s (%d pixels): %zu bytes\n", cut.name.c_str(), cut.pixels, size);
+  }
   return 0;
 }

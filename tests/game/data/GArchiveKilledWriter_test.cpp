@@ -86,6 +86,51 @@ smap::SArchiveMapData levelAt(int n) {
   }
 }
 
+// The writing child: started at construction, killed at the latest when the
+// object goes, so that no failed check leaves it running.
+class Writer {
+ public:
+  explicit Writer(int firstStep) {
+    int ends[2];
+    if (::pipe(ends) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(ends[0]);
+      writeForever(firstStep, ends[1]);
+    }
+    ::close(ends[1]);
+    progress_ = ends[0];
+  }
+  ~Writer() {
+    if (pid_ > 0) killNow();
+    if (progress_ >= 0) ::close(progress_);
+  }
+  Writer(const Writer&) = delete;
+  Writer& operator=(const Writer&) = delete;
+
+  bool started() const { return pid_ > 0 && progress_ >= 0; }
+  // Waits until the child has finished `steps` more steps.
+  bool awaitSteps(int steps) {
+    char step = 0;
+    for (int i = 0; i < steps; ++i) {
+      if (::read(progress_, &step, 1) != 1) return false;
+    }
+    return true;
+  }
+  // True when the child died of the kill.
+  bool killNow() {
+    pid_t pid = pid_;
+    pid_ = -1;
+    int status = 0;
+    return ::kill(pid, SIGKILL) == 0 && ::waitpid(pid, &status, 0) == pid && WIFSIGNALED(status) &&
+           WTERMSIG(status) == SIGKILL;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int progress_ = -1;
+};
+
 // The record in the file, when the file exists, must be the child's record of
 // the step it carries.
 template <class R>
@@ -104,29 +149,16 @@ TEST(GArchiveKilledWriter, EveryRecordFileIsWholeOrAbsentAfterAKill) {
   constexpr int kills = 30;
   for (int round = 0; round < kills; ++round) {
     SCOPED_TRACE("kill " + std::to_string(round + 1));
-    int pipeEnds[2];
-    ASSERT_EQ(::pipe(pipeEnds), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::close(pipeEnds[0]);
-      writeForever(round * 1000, pipeEnds[1]);
-    }
-    ::close(pipeEnds[1]);
+    Writer writer(round * 1000);
+    ASSERT_TRUE(writer.started());
     // Let the child finish a few whole steps, then kill it somewhere inside
     // the next few writes: a busy wait of up to 30 ms, so no outcome depends on it.
-    int steps = std::uniform_int_distribution<int>(0, 2)(random);
-    char step = 0;
-    for (int i = 0; i < steps; ++i) ASSERT_EQ(::read(pipeEnds[0], &step, 1), 1);
+    ASSERT_TRUE(writer.awaitSteps(std::uniform_int_distribution<int>(0, 2)(random)));
     auto until = std::chrono::steady_clock::now() +
                  std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30'000)(random));
     while (std::chrono::steady_clock::now() < until) {
     }
-    ASSERT_EQ(::kill(child, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ::close(pipeEnds[0]);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_TRUE(writer.killNow());
 
     expectWholeOrAbsent<GArchiveConfig>("saved", configAt, [](const GArchiveConfig& r) { return r.indexlv; });
     expectWholeOrAbsent<GArchiveBag>("bagdatas", bagAt, [](const GArchiveBag& r) { return r.baglist[0].bagid; });
