@@ -246,7 +246,11 @@ void Renderer2D::drawTexture(const Texture& texture, const PixelRect& source, co
     flip |= SDL_FLIP_VERTICAL;
   }
   SDL_Renderer* r = impl_->renderer;
-  impl_->drawTwoPass(texture, options, [&](SDL_Texture* t, float) {
+  // An opaque picture drawn opaque needs no blending, which spares the software path its work.
+  DrawOptions look = options;
+  if (look.blend == BlendMode::Alpha && look.tint.a >= 1.0f && look.grayscale <= 0.0f && texture.isOpaque())
+    look.blend = BlendMode::None;
+  impl_->drawTwoPass(texture, look, [&](SDL_Texture* t, float) {
     if (flip == SDL_FLIP_NONE) {
       SDL_RenderCopyF(r, t, &src, &dst);
     } else {

@@ -76,4 +76,13 @@ void Texture::replace(Bitmap pixels) {
 
 bool Texture::savePng(const std::string& path) const { return Png::save(pixels_, path); }
 
+bool Texture::isOpaque() const {
+  if (opaqueVersion_ == version_) return opaque_;
+  opaque_ = !pixels_.empty();
+  const std::vector<std::uint8_t>& bytes = pixels_.bytes();
+  for (std::size_t i = 3; opaque_ && i < bytes.size(); i += 4) opaque_ = bytes[i] == 255;
+  opaqueVersion_ = version_;
+  return opaque_;
+}
+
 }  // namespace engine

@@ -59,6 +59,9 @@ class Texture {
   // Grows by one with every change of pixels or filter.
   std::uint64_t version() const { return version_; }
 
+  // True when no pixel is see-through (every alpha 255); found once per version.
+  bool isOpaque() const;
+
   // Backends hold a weak reference to this token to learn when the texture is gone.
   std::weak_ptr<const void> lifeToken() const { return alive_; }
 
@@ -75,6 +78,8 @@ class Texture {
   std::uint64_t id_;
   std::uint64_t version_ = 1;
   std::shared_ptr<const void> alive_;
+  mutable std::uint64_t opaqueVersion_ = 0;  // 0: not yet found
+  mutable bool opaque_ = false;
 };
 
 }  // namespace engine

@@ -63,6 +63,7 @@ TEST_F(CtrlGameTest, AnOpeningResetsTheScreenForTheLevelInGData) {
 
 TEST_F(CtrlGameTest, ARegionOf120TilesCountsUpOneTileAFrameIn4Seconds) {
   setCounts(0, 240);
+  GData::gamemode = 2;  // the board plays no region of its own meanwhile
   openGame();
   record().finishcount = 120;
   const std::size_t before = mark();
@@ -95,6 +96,7 @@ TEST_F(CtrlGameTest, ThePercentTextTruncatesTowardZero) {
 
 TEST_F(CtrlGameTest, TheLastRegionShowsTheCompleteButtonAndCountsUpWithoutTheSlider) {
   setCounts(100, 110);
+  GData::gamemode = 2;
   openGame();
   game->gametime->setPlaying(true);
   record().finishcount = 110;
@@ -208,11 +210,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CtrlGameTest, PauseAndCompleteHideTheBoardAndAskForTheLevelList) {
   setCounts(0, 100);
-  for (void (Ctrl_Game::*leave)() : {&Ctrl_Game::pauseclick, &Ctrl_Game::completeclick}) {
+  using Leave = void (*)(Ctrl_Game&);
+  for (Leave leave : {Leave{[](Ctrl_Game& g) { g.pauseclick(); }}, Leave{[](Ctrl_Game& g) { g.completeclick(); }}}) {
     openGame();
     engine::LogCapture log;
-    (game->*leave)();
+    leave(*game);
     EXPECT_FALSE(game->isOpen());
+    EXPECT_FALSE(GData::scene->grid->node()->activeSelf());
     auto* list = FW::FView::getView<hotfix::Ctrl_Level>();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isOpen());

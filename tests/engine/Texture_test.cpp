@@ -161,3 +161,18 @@ TEST(SpriteSheet, KeepsFileOrderAndFindsTheFirstOfAName) {
   EXPECT_EQ(sheet.find("B"), nullptr) << "names compare exactly";
   EXPECT_EQ(sheet.find("c")->texture(), tex);
 }
+
+namespace {
+
+TEST(TextureOpacity, OnlyATextureWithoutASeeThroughPixelIsOpaque) {
+  engine::Texture t(3, 2, "t");
+  EXPECT_FALSE(t.isOpaque());  // transparent black at first
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) t.setPixel(x, y, engine::Color(0.2f, 0.4f, 0.6f, 1));
+  EXPECT_TRUE(t.isOpaque());
+  t.setPixel(2, 1, engine::Color(1, 1, 1, 0.99f));  // a later change is seen
+  EXPECT_FALSE(t.isOpaque());
+  EXPECT_FALSE(engine::Texture(0, 0).isOpaque());
+}
+
+}  // namespace
