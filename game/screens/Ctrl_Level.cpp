@@ -12,12 +12,12 @@
 #include "game/data/TiliManage.h"
 #include "game/data/Tools.h"
 #include "game/screens/Ctrl_Bag.h"
-#include "game/screens/Ctrl_Game.h"
 #include "game/screens/Ctrl_LevelTip.h"
 #include "game/screens/Ctrl_Setting.h"
 #include "game/screens/Ctrl_TipJiesuoguanqia.h"
 #include "game/screens/Ctrl_TipWuxiantili.h"
 #include "game/screens/ListGrid.h"
+#include "game/screens/TipFlow.h"
 #include "puzzle/SArchiveMapData.h"
 
 namespace hotfix {
@@ -119,8 +119,7 @@ void Ctrl_Level::nodeclick(Ctrl_LevelNode* node) {
     }
     TiliManage::useTili();
   }
-  close();
-  FW::FView::open<Ctrl_Game>();
+  TipFlow::enterGameFromLevelList();
 }
 
 void Ctrl_Level::homeclick() {

@@ -9,9 +9,8 @@
 #include "game/data/GData.h"
 #include "game/data/GValue.h"
 #include "game/data/Tools.h"
-#include "game/screens/Ctrl_Game.h"
-#include "game/screens/Ctrl_Level.h"
 #include "game/screens/PictureFit.h"
+#include "game/screens/TipFlow.h"
 #include "puzzle/SArchiveMapData.h"
 
 namespace hotfix {
@@ -75,8 +74,7 @@ void Ctrl_LevelTip::lookclick() {
 void Ctrl_LevelTip::enterGame(int mode) {
   GData::gamemode = mode;
   close();
-  FW::FView::close<Ctrl_Level>();
-  FW::FView::open<Ctrl_Game>();
+  TipFlow::enterGameFromLevelList();
 }
 
 void Ctrl_LevelTip::closeclick() {

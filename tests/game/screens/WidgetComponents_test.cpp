@@ -95,9 +95,12 @@ TEST_F(WidgetTest, TheGrayscaleAmountIsClampedAndReachesTheMaterial) {
   EXPECT_EQ(gray->grayscaleAmount, 0.0f);
   EXPECT_EQ(gray->grayMaterial->getFloat("_Grayscale"), 0.0f);
   EXPECT_EQ(image->material(), gray->grayMaterial) << "an amount change puts the material back while enabled";
-  n->destroy();
+  // Destroying the component releases its material (the image still holds it here).
+  std::weak_ptr<engine::Material> material = gray->grayMaterial;
+  EXPECT_EQ(material.use_count(), 2);
+  gray->destroy();
   driver.step();
-  EXPECT_EQ(gray->grayMaterial, nullptr);
+  EXPECT_EQ(material.use_count(), 1);
 }
 
 TEST_F(WidgetTest, JellyButtonSwellsOnEveryPressAndSettlesBack) {
