@@ -11,7 +11,7 @@ namespace engine {
 void Image::setFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
 void Image::draw(UIDrawContext& context, const ScreenRect& dest) const {
-  const DrawOptions options = lookOf(material_.get(), drawColor());
+  const DrawOptions options = lookOf(materialForRendering(), drawColor());
   const bool hasPicture = sprite_ && sprite_->texture();
   if (hasPicture && type_ == Type::Sliced) {
     context.renderer.drawSpriteSliced(*sprite_, dest,

@@ -42,6 +42,10 @@ class Image : public ComponentOf<Image, Graphic> {
 
   void draw(UIDrawContext& context, const ScreenRect& dest) const override;
 
+ protected:
+  // The material the image is drawn with: its own material. Derived images may answer another.
+  virtual const Material* materialForRendering() const { return material_.get(); }
+
  private:
   std::shared_ptr<Sprite> sprite_;
   std::shared_ptr<Material> material_;

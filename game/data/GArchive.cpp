@@ -153,7 +153,7 @@ BagConfigData& GArchive::findOrAddBag(std::int32_t bagid, std::int32_t bagcount)
   return bagdata.baglist[bagdata.baglist.size() - 1];
 }
 
-BagConfigData GArchive::getBagConfigData(std::int32_t bagid, std::int32_t bagcount) {
+BagConfigData& GArchive::getBagConfigData(std::int32_t bagid, std::int32_t bagcount) {
   return findOrAddBag(bagid, bagcount);
 }
 

@@ -84,10 +84,11 @@ class GArchive {
 
   // Replaces `bagdata` with the stored record when there is one.
   static void readBag();
-  // A copy of the pack's entry; a missing entry is created first (buy 2,
-  // maxcount = bagcount, nothing completed) and reaches the file with the next
-  // write of "bagdatas".
-  static BagConfigData getBagConfigData(std::int32_t bagid, std::int32_t bagcount);
+  // The pack's entry itself, as the board's progress updates it; a missing entry
+  // is created first (buy 2, maxcount = bagcount, nothing completed) and reaches
+  // the file with the next write of "bagdatas". The reference stays valid until
+  // another entry is created or the record is read again.
+  static BagConfigData& getBagConfigData(std::int32_t bagid, std::int32_t bagcount);
   // Records a completed level in the pack's entry and saves "bagdatas";
   // a level already recorded changes and writes nothing.
   static void setBagConfigData(std::int32_t bagid, std::int32_t bagcount, std::int32_t levelid);

@@ -1,16 +1,14 @@
 #include "game/screens/Ctrl_Home.h"
 
-#include <algorithm>
 
 #include "engine/assets/TextAsset.h"
 #include "engine/gfx/Sprite.h"
-#include "engine/gfx/Texture.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/RectTransform.h"
 #include "framework/FC.h"
 #include "framework/FScene.h"
 #include "framework/FSound.h"
+#include "framework/FView.h"
 #include "game/board/Scene_Back.h"
 #include "game/board/Scene_Game.h"
 #include "game/data/ConfigText.h"
@@ -19,6 +17,10 @@
 #include "game/data/GValue.h"
 #include "game/data/Game_ADManage.h"
 #include "game/data/TiliManage.h"
+#include "game/screens/Ctrl_Bag.h"
+#include "game/screens/Ctrl_Setting.h"
+#include "game/screens/PictureFit.h"
+#include "game/screens/GameNewPlay.h"
 
 namespace hotfix {
 
@@ -143,23 +145,29 @@ void Ctrl_Home::zhanshitu() {
     return;
   }
   if (frame) frame->setActive(true);
-  if (ImageIcon) ImageIcon->setSprite(picture);
-  const int w = picture->texture()->width();
-  const int h = picture->texture()->height();
-  const int k = (w > 0 && h > 0) ? std::min(kShowcaseWidth / w, kShowcaseHeight / h) : 0;
-  if (frame) {
-    if (auto* rect = frame->getComponent<engine::RectTransform>())
-      rect->setSize({static_cast<float>(k * w + kFrameMargin), static_cast<float>(k * h + kFrameMargin)});
+  PictureFit::show(ImageIcon.get(), frame, picture, kShowcaseWidth, kShowcaseHeight);
+}
+
+void Ctrl_Home::btnclick1() {
+  FW::FSound::playSound(GValue::Sound_Btn);
+  // Both the tutorial and the pack list are built from the pack configuration: without it the
+  // home view stays, rather than closing onto an empty screen.
+  if (!GData::bagconfig || GData::bagconfig->bags.empty()) {
+    engine::Log::error("home: the pack configuration \"BagConfig\" is missing or holds no pack; the game cannot start");
+    return;
   }
-  if (ImageIcon) {
-    if (auto* rect = ImageIcon->node()->getComponent<engine::RectTransform>())
-      rect->setSize({static_cast<float>(k * w), static_cast<float>(k * h)});
+  close();
+  if (GameNewPlay::isnewplay()) {
+    GameNewPlay::play();
+  } else {
+    FW::FView::open<Ctrl_Bag>();
   }
 }
 
-void Ctrl_Home::btnclick1() { FW::FSound::playSound(GValue::Sound_Btn); }
-
-void Ctrl_Home::btnclick2() { FW::FSound::playSound(GValue::Sound_Btn); }
+void Ctrl_Home::btnclick2() {
+  FW::FSound::playSound(GValue::Sound_Btn);
+  FW::FView::open<Ctrl_Setting>();
+}
 
 void Ctrl_Home::btnclick3() {
   FW::FSound::playSound(GValue::Sound_Btn);

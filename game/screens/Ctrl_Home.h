@@ -24,7 +24,6 @@ class Ctrl_Home : public FW::ViewBase {
  public:
   static constexpr int kShowcaseWidth = 500;
   static constexpr int kShowcaseHeight = 700;
-  static constexpr int kFrameMargin = 40;
 
   engine::Handle<engine::Button> Button1;  // start
   engine::Handle<engine::Button> Button2;  // settings

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/screens/Ctrl_TipZengjiashijian.h"
+
 #include <algorithm>
 
 #include "GameScreenFixture.h"

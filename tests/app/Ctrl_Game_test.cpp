@@ -2,6 +2,7 @@
 // count-up, the board's three reports, the buttons in every state, the hint paid once per
 // region, the look toggle, and the screen refusing to open without a board or a record.
 #include "game/screens/Ctrl_Game.h"
+#include "game/screens/Ctrl_Level.h"
 
 #include <gtest/gtest.h>
 
@@ -212,7 +213,10 @@ TEST_F(CtrlGameTest, PauseAndCompleteHideTheBoardAndAskForTheLevelList) {
     engine::LogCapture log;
     (game->*leave)();
     EXPECT_FALSE(game->isOpen());
-    EXPECT_TRUE(log.contains("Ctrl_Level"));
+    auto* list = FW::FView::getView<hotfix::Ctrl_Level>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isOpen());
+    FW::FView::close<hotfix::Ctrl_Level>();
   }
 }
 
