@@ -126,6 +126,12 @@ void GameNewPlay::ClickTime() {
   if (isnewplay()) advance(false);
 }
 
+void GameNewPlay::regionNotGenerated() {
+  if (!isnewplay()) return;
+  engine::Log::error("tutorial: the region's puzzle could not be generated; the tutorial ends");
+  Complete();
+}
+
 void GameNewPlay::Complete() {
   if (!isnewplay()) return;
   if (gameplayui) gameplayui->close();

@@ -23,6 +23,7 @@
 #include "game/screens/Ctrl_Bag.h"
 #include "game/screens/Ctrl_Game.h"
 #include "game/screens/Ctrl_Home.h"
+#include "game/screens/Ctrl_Level.h"
 #include "game/screens/GameNewPlay.h"
 #include "puzzle/SArchiveMapData.h"
 
@@ -313,6 +314,20 @@ TEST_F(TutorialRulesTest, ATutorialLevelThatCannotBePlayedEndsTheTutorialInstead
     EXPECT_TRUE(savedFlag());
     EXPECT_TRUE(log.contains("tutorial:"));
   }
+}
+
+TEST_F(TutorialRulesTest, ARegionWhosePuzzleCannotBeGeneratedEndsTheTutorialAndPauseLeadsOut) {
+  run.start();
+  engine::LogCapture log;
+  // What the board reports when the generator gives up on the next region.
+  GameNewPlay::regionNotGenerated();
+  EXPECT_FALSE(GameNewPlay::isnewplay());
+  EXPECT_FALSE(run.overlay().go->activeSelf());
+  EXPECT_TRUE(savedFlag());
+  EXPECT_TRUE(log.contains("tutorial:"));
+  game.tap(run.screen().ButtonPause);
+  EXPECT_FALSE(run.screen().isOpen());
+  EXPECT_TRUE(FW::FView::getView<Ctrl_Level>()->isOpen());
 }
 
 TEST_F(TutorialRulesTest, ALookModeValueLeftInTheGameStateStillPlaysTheTutorial) {
