@@ -78,6 +78,8 @@ void GameNewPlay::playstep() {
   switch (step) {
     case 1:
     case 3:
+      // Only over a region in play: a late step delay must not move on before the board is ready.
+      if (!GData::scene || !GData::scene->playing) break;
       stepshowtips();
       stepshowGesture();
       step += 1;

@@ -141,15 +141,17 @@ class TutorialRun {
   apptest::GameFixture& game_;
 };
 
+// The tutorial flag as the "saved" record holds it.
+bool savedFlag() {
+  GArchive::config = {};
+  GArchive::readSetting();
+  return GArchive::config.newplay;
+}
+
 class TutorialTest : public ::testing::TestWithParam<apptest::WindowSize> {
  protected:
   TutorialTest() : game(GetParam()), run(game) {}
   void SetUp() override { ASSERT_TRUE(game.reachHome()); }
-  bool savedFlag() {
-    GArchive::config = {};
-    GArchive::readSetting();
-    return GArchive::config.newplay;
-  }
   apptest::GameFixture game;
   TutorialRun run;
 };
@@ -227,11 +229,6 @@ class TutorialRulesTest : public ::testing::Test {
  protected:
   TutorialRulesTest() : run(game) {}
   void SetUp() override { ASSERT_TRUE(game.reachHome()); }
-  bool savedFlag() {
-    GArchive::config = {};
-    GArchive::readSetting();
-    return GArchive::config.newplay;
-  }
   apptest::GameFixture game;
   TutorialRun run;
 };
