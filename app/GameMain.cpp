@@ -55,13 +55,23 @@ engine::Routine GameMain::initSDKAgain() {
 engine::Routine GameMain::initBundles() {
   package_ = std::make_shared<engine::AssetPackage>(engine::AssetPackage::kDefaultName);
   std::shared_ptr<engine::AssetOperation> starting = package_->startOffline();
-  // Wait for the start as for any asset operation; a failed start is not examined here: every
-  // load then misses and the views report their templates as not found.
+  // Wait for the start as for any asset operation.
   // The predicate is named first: g++ 12 destroys a capturing lambda written inside a co_await
   // expression twice, which frees `starting` early.
   auto started = [starting] { return starting->isDone(); };
   co_await engine::waitUntil(started);
+  if (!starting->succeeded()) {
+    // Without its package the game has nothing to show: the player learns why, and it ends.
+    engine::Platform::stopWithError(packageFailureMessage(starting->error()));
+    co_return;
+  }
   statgame();
+}
+
+std::string GameMain::packageFailureMessage(const std::string& why) {
+  return "The game's files could not be opened: " + why +
+         ".\nReinstall the game, or put its assets folder back beside the program.\n\n"
+         "游戏资源无法打开，请重新安装游戏。";
 }
 
 void GameMain::statgame() {

@@ -3,10 +3,13 @@
 // runs the launch chain: on Android it first has the publisher SDK initialised (asking again
 // 2 s of game time after each false answer, without limit); in the editor and the desktop build
 // the SDK is never asked. Then it starts the asset package "DefaultPackage" offline, waits for
-// it, installs the package-backed provider as FC.Res and hands over to HotFix.start.
+// it, installs the package-backed provider as FC.Res and hands over to HotFix.start. When the
+// package cannot be started (its folder missing or unreadable) the game stops there with a
+// message for the player naming the folder (Platform::stopWithError), and ends with a failure.
 // From the very first frame on it forwards every frame and fixed step to HotFix, also while
 // the launch chain is still waiting.
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/loop/Routine.h"
@@ -35,6 +38,8 @@ class GameMain : public engine::ComponentOf<GameMain> {
   void ininSDKCallback(bool ok);
   // Installs the package-backed provider and calls HotFix.start.
   void statgame();
+  // What the player is told when the asset package cannot be started, `why` naming the folder.
+  static std::string packageFailureMessage(const std::string& why);
 
  protected:
   void start() override;

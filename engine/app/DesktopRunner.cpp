@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/app/FrameGate.h"
+#include "engine/app/FrameSchedule.h"
+#include "engine/app/WindowFit.h"
+#include "engine/app/detail/SdlInput.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/gfx/FrameRenderer.h"
 #include "engine/gfx/detail/SdlRenderer.h"
@@ -14,21 +18,65 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
+namespace {
+
+// Room left for a title bar and borders when the window system cannot tell them in advance.
+constexpr WindowBorders kGuessedBorders{40, 0, 0, 0};
+
+double secondsNow() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+int frameRate() { return Time::targetFrameRate() > 0 ? Time::targetFrameRate() : DesktopRunner::kDefaultFrameRate; }
+
+}  // namespace
 
 struct DesktopRunner::Impl {
   RunnerOptions options;
   SDL_Window* window = nullptr;
   std::unique_ptr<Renderer2D> renderer;
   PointerTracker pointer;
+  FrameGate gate;
   bool videoStarted = false;
   bool quit = false;
+  bool sizeWasUnusable = false;
 
   ~Impl() {
     renderer.reset();  // the SDL renderer goes before its window
     if (window) SDL_DestroyWindow(window);
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+
+  // The first window's place: as the options say, or fitted to the usable area of the display.
+  WindowPlacement firstPlacement(const WindowBorders& borders) const {
+    if (options.width > 0 && options.height > 0) {
+      return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height};
+    }
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+      Log::info(std::string("window: the display's usable area is unknown (") + SDL_GetError() + ")");
+      return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFallbackWidth, kFallbackHeight};
+    }
+    return fitFirstWindow(usable.x, usable.y, usable.w, usable.h, borders);
+  }
+
+  // Once the window is shown the window system may tell its real frame. Where it is larger than
+  // the room left for it, the window shrinks to fit; a smaller or unknown frame (some systems
+  // report none yet) leaves the window as placed, inside the usable area either way.
+  void shrinkToKnownBorders(const WindowPlacement& placed) {
+    if (options.width > 0 && options.height > 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+    const WindowPlacement fitted = firstPlacement(WindowBorders{top, left, bottom, right});
+    if (fitted.width >= placed.width && fitted.height >= placed.height) return;
+    SDL_SetWindowSize(window, fitted.width, fitted.height);
+    SDL_SetWindowPosition(window, fitted.x, fitted.y);
   }
 
   bool open() {
@@ -42,12 +90,13 @@ struct DesktopRunner::Impl {
     }
     videoStarted = true;
     const Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                              options.height, flags);
+    const WindowPlacement placed = firstPlacement(kGuessedBorders);
+    window = SDL_CreateWindow(options.title.c_str(), placed.x, placed.y, placed.width, placed.height, flags);
     if (!window) {
       Log::error(std::string("window: could not be created: ") + SDL_GetError());
       return false;
     }
+    shrinkToKnownBorders(placed);
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!r) {
@@ -57,8 +106,10 @@ struct DesktopRunner::Impl {
     renderer = detail::makeWindowRenderer(r);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r, &info);
-    Log::info(std::string("window: ") + std::to_string(options.width) + " x " + std::to_string(options.height) +
-              ", renderer " + (info.name ? info.name : "?"));
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    Log::info("window: " + std::to_string(w) + " x " + std::to_string(h) + ", renderer " +
+              (info.name ? info.name : "?") + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : ""));
     Screen::setModeHandler([this](const Screen::Mode& mode) { applyMode(mode); });
     syncScreenSize();
     return true;
@@ -74,6 +125,7 @@ struct DesktopRunner::Impl {
   // A drawable area with an empty side (a minimised window) is reported once and otherwise
   // ignored: the game keeps its last layout until the window has a size again.
   void syncScreenSize() {
+    gate.forget();
     const int w = renderer->width(), h = renderer->height();
     const bool usable = Screen::setSize(w, h);
     if (!usable && !sizeWasUnusable) {
@@ -82,77 +134,93 @@ struct DesktopRunner::Impl {
     }
     sizeWasUnusable = !usable;
   }
-  bool sizeWasUnusable = false;
 
-  // Window coordinates to output pixels (they differ on high-density displays).
-  Vec2 toPixels(float x, float y) const {
+  detail::WindowScale windowScale() const {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(window, &ww, &wh);
-    const float sx = static_cast<float>(renderer->width()) / static_cast<float>(std::max(ww, 1));
-    const float sy = static_cast<float>(renderer->height()) / static_cast<float>(std::max(wh, 1));
-    return {x * sx, y * sy};
+    const auto pw = static_cast<float>(renderer->width()), ph = static_cast<float>(renderer->height());
+    return {{pw / static_cast<float>(std::max(ww, 1)), ph / static_cast<float>(std::max(wh, 1))}, {pw, ph}};
   }
 
-  Vec2 fingerToPixels(float nx, float ny) const {
-    return {nx * static_cast<float>(renderer->width()), ny * static_cast<float>(renderer->height())};
-  }
-
-  void handle(const SDL_Event& e, Loop& loop) {
+  // Returns true when the event may change what the window shows (input, window events).
+  bool handle(const SDL_Event& e, Loop& loop) {
     switch (e.type) {
       case SDL_QUIT:
         quit = true;
-        break;
+        return false;
       case SDL_WINDOWEVENT:
+        // Whatever happened to the window (resized, exposed, restored...), paint it again.
+        gate.forget();
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncScreenSize();
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) loop.applicationPause(true);
         if (e.window.event == SDL_WINDOWEVENT_RESTORED) loop.applicationPause(false);
-        break;
+        return true;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        gate.forget();
+        return true;
       case SDL_APP_WILLENTERBACKGROUND:
         loop.applicationPause(true);
-        break;
+        return false;
       case SDL_APP_DIDENTERFOREGROUND:
         loop.applicationPause(false);
-        break;
-      case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID) pointer.mouseMoved(toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        if (e.type == SDL_MOUSEBUTTONDOWN) {
-          pointer.mousePressed(toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-        } else {
-          pointer.mouseReleased(toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
-        }
-        break;
-      case SDL_FINGERDOWN:
-        pointer.touchStarted(e.tfinger.fingerId, fingerToPixels(e.tfinger.x, e.tfinger.y));
-        break;
-      case SDL_FINGERMOTION:
-        pointer.touchMoved(e.tfinger.fingerId, fingerToPixels(e.tfinger.x, e.tfinger.y));
-        break;
-      case SDL_FINGERUP:
-        pointer.touchEnded(e.tfinger.fingerId, fingerToPixels(e.tfinger.x, e.tfinger.y));
-        break;
-      case SDL_TEXTINPUT:
-        pointer.textTyped(e.text.text);
-        break;
+        gate.forget();
+        return true;
       default:
-        break;
+        return detail::feedInput(e, windowScale(), pointer);
     }
   }
 
-  // Sleeps until `frameStart` + one frame at the target rate.
-  static void waitForNextFrame(Uint64 frameStart) {
-    const int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : kDefaultFrameRate;
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double due = static_cast<double>(frameStart) + frequency / fps;
-    double now = static_cast<double>(SDL_GetPerformanceCounter());
-    if (now >= due) return;
-    const auto ms = static_cast<Uint32>((due - now) * 1000.0 / frequency);
-    if (ms > 1) SDL_Delay(ms - 1);
-    while (static_cast<double>(SDL_GetPerformanceCounter()) < due) {
-      // the last millisecond is spun: SDL_Delay overshoots
+  void drawFrame(Loop& loop) {
+    FrameRenderer::drawFrame(loop.scene(), *renderer);
+    gate.drawn();
+  }
+
+  // The game asked to stop with a message for the player: a message box over the window, and
+  // the log. Without a display the log alone has it.
+  void tellPlayer(const std::string& message) {
+    Log::error(message);
+    const SDL_MessageBoxButtonData ok{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+                                      0, "OK"};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_ERROR, window, options.title.c_str(), message.c_str(), 1, &ok, nullptr};
+    int pressed = 0;
+    if (SDL_ShowMessageBox(&box, &pressed) == 0) return;
+    Log::info(std::string("window: no message box (") + SDL_GetError() + "); the message goes on the window");
+    showOnWindow(message);
+  }
+
+  // The message as text on the window itself, until the player closes it, presses a key or
+  // clicks.
+  void showOnWindow(const std::string& message) {
+    Scene scene;
+    Node* root = scene.createNode("Message");
+    root->addComponent<RectTransform>();
+    auto* canvas = root->addComponent<Canvas>();
+    Node* textNode = scene.createNode("Text", root);
+    auto* rect = textNode->addComponent<RectTransform>();
+    rect->setAnchors({0, 0}, {1, 1});
+    auto* text = textNode->addComponent<Text>();
+    text->setText(message + "\n\n(Press any key or close the window.)");
+    text->setAlignment(TextAlign::Center);
+    text->setVerticalAlignment(Text::VerticalAlign::Middle);
+    text->setColor({1, 0.95f, 0.85f, 1});
+    text->setRaycastTarget(false);
+    for (bool shown = false;;) {
+      if (!shown) {
+        // One design unit per pixel, so sizes below are pixels.
+        const float w = static_cast<float>(renderer->width()), h = static_cast<float>(renderer->height());
+        canvas->setDesignSize({w, h});
+        canvas->fitScreen(renderer->width(), renderer->height());
+        rect->setOffsets({w / 12, h / 12}, {-w / 12, -h / 12});
+        text->setFontSize(std::max(14.0f, std::min(w / 22, h / 30)));
+        FrameRenderer::drawFrame(scene, *renderer);
+        renderer->present();
+        shown = true;
+      }
+      SDL_Event e;
+      if (!SDL_WaitEvent(&e)) return;
+      if (e.type == SDL_QUIT || e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN) return;
+      if (e.type == SDL_WINDOWEVENT) shown = false;
     }
   }
 
@@ -161,33 +229,42 @@ struct DesktopRunner::Impl {
     AudioSystem::installBest();
     Platform::clearQuitRequest();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    FrameSchedule schedule(frameRate());
+    schedule.start(secondsNow());
     Uint64 last = SDL_GetPerformanceCounter();
-    int frames = 0;
+    int frames = 0, drawn = 0;
     while (!quit) {
       const Uint64 frameStart = SDL_GetPerformanceCounter();
+      bool input = false;
       SDL_Event e;
-      while (SDL_PollEvent(&e)) handle(e, loop);
+      while (SDL_PollEvent(&e)) input = handle(e, loop) || input;
       if (quit) break;
       const float dt = std::min(static_cast<float>(static_cast<double>(frameStart - last) / frequency), kMaxFrameSeconds);
       last = frameStart;
       loop.runFrame(frames == 0 ? 0.0f : dt, pointer.takeFrame());
-      FrameRenderer::drawFrame(loop.scene(), *renderer);
       ++frames;
       const bool lastFrame = Platform::quitRequested() || (options.maxFrames > 0 && frames >= options.maxFrames);
-      if (lastFrame && !options.screenshotPath.empty()) renderer->savePng(options.screenshotPath);
-      renderer->present();
+      if (lastFrame || gate.mustDraw(input)) {
+        drawFrame(loop);
+        ++drawn;
+        if (lastFrame && !options.screenshotPath.empty()) renderer->savePng(options.screenshotPath);
+        renderer->present();
+      }
       if (lastFrame) break;
-      waitForNextFrame(frameStart);
+      schedule.setFramesPerSecond(frameRate());
+      if (const int ms = schedule.millisecondsToNextFrame(secondsNow()); ms > 0) SDL_Delay(static_cast<Uint32>(ms));
     }
     if (quit && !options.screenshotPath.empty()) {
       // Closed from outside: the last picture on the window is gone, so draw it once more.
       FrameRenderer::drawFrame(loop.scene(), *renderer);
       renderer->savePng(options.screenshotPath);
     }
-    Log::info("window: closed after " + std::to_string(frames) + " frames");
+    Log::info("window: closed after " + std::to_string(frames) + " frames, " + std::to_string(drawn) + " of them drawn");
+    const std::string error = Platform::errorMessage();
+    if (!error.empty()) tellPlayer(error);
     Screen::setModeHandler(nullptr);
     AudioSystem::install(nullptr);
-    return 0;
+    return error.empty() ? 0 : 1;
   }
 };
 

@@ -74,13 +74,22 @@ void readSettings(const nlohmann::json& j, SpriteSettings& s, const std::functio
 AssetPackage::AssetPackage(std::string name, fs::path root)
     : name_(std::move(name)), root_(root.empty() ? AssetDirectory::packageDir() : std::move(root)) {}
 
+std::optional<std::string> AssetPackage::whyUnusable() const {
+  const std::string folder = "package folder " + root_.string();
+  std::error_code ec;
+  if (!fs::exists(root_, ec)) return folder + " does not exist";
+  if (!fs::is_directory(root_, ec)) return folder + " is not a folder";
+  fs::directory_iterator listing(root_, ec);
+  if (ec) return folder + " cannot be read (" + ec.message() + ")";
+  if (!fs::is_directory(root_ / "templates", ec)) return folder + " holds no templates folder";
+  return std::nullopt;
+}
+
 std::shared_ptr<AssetOperation> AssetPackage::startOffline() {
   auto op = std::make_shared<AssetOperation>();
-  std::error_code ec;
-  if (!fs::is_directory(root_, ec)) {
-    const std::string why = "package folder " + root_.string() + " does not exist";
-    Log::error("asset package \"" + name_ + "\": " + why);
-    op->finish(false, why);
+  if (std::optional<std::string> why = whyUnusable()) {
+    Log::error("asset package \"" + name_ + "\": " + *why);
+    op->finish(false, *why);
     return op;
   }
   started_ = true;

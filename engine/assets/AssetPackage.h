@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,7 +45,8 @@ class AssetPackage {
   const std::filesystem::path& root() const { return root_; }
 
   // Starts the package in offline mode (its content is the folder itself). The operation is
-  // done at once; it fails, with a log line, when the folder does not exist.
+  // done at once; it fails, with a log line and an error() naming the folder, when the folder
+  // does not exist, is not a folder, cannot be read or holds no templates folder.
   std::shared_ptr<AssetOperation> startOffline();
   bool isStarted() const { return started_; }
 
@@ -74,6 +76,8 @@ class AssetPackage {
     std::shared_ptr<const TemplateDesc> desc;
     Handle<Node> root;
   };
+  // Why the package folder cannot be started, or nullopt.
+  std::optional<std::string> whyUnusable() const;
   bool validName(const std::string& kind, const std::string& name);
   // The first existing file of `folder`/`name` with one of the extensions, or empty.
   std::filesystem::path findFile(const char* folder, const std::string& name, std::initializer_list<const char*> exts) const;

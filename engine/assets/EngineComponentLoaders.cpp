@@ -53,7 +53,7 @@ void loadImage(Image& i, FieldReader& f) {
   if (f.has("sprite")) i.setSprite(f.sprite("sprite"));
   if (f.has("material")) i.setMaterial(f.material("material"));
   using T = Image::Type;
-  if (auto t = f.choice<T>("imageType", {{"simple", T::Simple}, {"sliced", T::Sliced}, {"filled", T::Filled}})) i.setType(*t);
+  if (auto t = f.choice<T>("imageType", {{"simple", T::Simple}, {"sliced", T::Sliced}, {"filled", T::Filled}, {"cover", T::Cover}})) i.setType(*t);
   if (auto a = f.number("fillAmount")) i.setFillAmount(*a);
   using O = Image::FillOrigin;
   if (auto o = f.choice<O>("fillOrigin", {{"left", O::Left}, {"right", O::Right}})) i.setFillOrigin(*o);

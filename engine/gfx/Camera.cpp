@@ -36,8 +36,8 @@ std::vector<Queued> collect(const Scene& scene) {
 }  // namespace
 
 void Camera::setViewportSize(int width, int height) {
-  viewportWidth_ = std::max(width, 0);
-  viewportHeight_ = std::max(height, 0);
+  SceneChanges::assign(viewportWidth_, std::max(width, 0));
+  SceneChanges::assign(viewportHeight_, std::max(height, 0));
 }
 
 int Camera::pixelWidth() const {

@@ -17,6 +17,7 @@
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/WorldView.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace engine {
 
@@ -27,13 +28,13 @@ class Camera : public ComponentOf<Camera> {
   static constexpr std::string_view TypeName = "Camera";
 
   float orthographicSize() const { return orthographicSize_; }
-  void setOrthographicSize(float size) { orthographicSize_ = size; }
+  void setOrthographicSize(float size) { SceneChanges::assign(orthographicSize_, size); }
 
   Color backgroundColor() const { return background_; }
-  void setBackgroundColor(Color c) { background_ = c; }
+  void setBackgroundColor(Color c) { SceneChanges::assign(background_, c); }
   // When off, render() draws over what the output already holds.
   bool clearsBackground() const { return clears_; }
-  void setClearsBackground(bool on) { clears_ = on; }
+  void setClearsBackground(bool on) { SceneChanges::assign(clears_, on); }
 
   // --- viewport and conversions -----------------------------------------------------------
   void setViewportSize(int width, int height);
@@ -46,7 +47,7 @@ class Camera : public ComponentOf<Camera> {
   // --- rendering ----------------------------------------------------------------------------
   // Shared: the caller may keep it to read the pixels back. Null renders to the given output.
   const std::shared_ptr<RenderTexture>& targetTexture() const { return target_; }
-  void setTargetTexture(std::shared_ptr<RenderTexture> target) { target_ = std::move(target); }
+  void setTargetTexture(std::shared_ptr<RenderTexture> target) { SceneChanges::assign(target_, std::move(target)); }
   // Renders once into the target texture; without one, logs and does nothing.
   void render();
   // Renders into `out` (the window or any headless output), ignoring the target texture; the

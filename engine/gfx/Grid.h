@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/util/Math.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class Grid : public ComponentOf<Grid> {
   static constexpr std::string_view TypeName = "Grid";
 
   Vec2 cellSize() const { return cellSize_; }
-  void setCellSize(Vec2 size) { cellSize_ = size; }
+  void setCellSize(Vec2 size) { SceneChanges::assign(cellSize_, size); }
 
   // Local point of the cell's lower-left corner and of its centre.
   Vec3 cellToLocal(int x, int y) const;

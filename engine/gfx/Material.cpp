@@ -45,7 +45,11 @@ std::shared_ptr<Texture> Material::getTexture(const std::string& property) const
 }
 
 void Material::setTexture(const std::string& property, std::shared_ptr<Texture> texture) {
-  textures_[property] = std::move(texture);
+  auto [it, added] = textures_.try_emplace(property, texture);
+  if (added)
+    SceneChanges::mark();
+  else
+    SceneChanges::assign(it->second, std::move(texture));
 }
 
 DrawOptions Material::look(Color tint) const {

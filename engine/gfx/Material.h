@@ -18,6 +18,7 @@
 
 #include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/Texture.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace engine {
 
@@ -42,11 +43,11 @@ class Material {
   // --- properties ---------------------------------------------------------------------------
   bool hasFloat(const std::string& property) const { return floats_.count(property) != 0; }
   float getFloat(const std::string& property, float fallback = 0) const;
-  void setFloat(const std::string& property, float value) { floats_[property] = value; }
+  void setFloat(const std::string& property, float value) { setProperty(floats_, property, value); }
 
   bool hasColor(const std::string& property) const { return colors_.count(property) != 0; }
   Color getColor(const std::string& property, Color fallback = Color::white()) const;
-  void setColor(const std::string& property, Color value) { colors_[property] = value; }
+  void setColor(const std::string& property, Color value) { setProperty(colors_, property, value); }
 
   std::shared_ptr<Texture> getTexture(const std::string& property) const;
   void setTexture(const std::string& property, std::shared_ptr<Texture> texture);
@@ -61,6 +62,16 @@ class Material {
   DrawOptions look(Color tint) const;
 
  private:
+  // Stores a property, signalling SceneChanges when it is new or differs.
+  template <class Map, class V>
+  static void setProperty(Map& map, const std::string& property, V value) {
+    auto [it, added] = map.try_emplace(property, value);
+    if (added)
+      SceneChanges::mark();
+    else
+      SceneChanges::assign(it->second, std::move(value));
+  }
+
   std::string shader_;
   std::string name_;
   std::map<std::string, float> floats_;

@@ -12,8 +12,8 @@ Vec2 SpriteRenderer::size() const {
 }
 
 void SpriteRenderer::setSize(Vec2 size) {
-  size_ = size;
-  drawMode_ = SpriteDrawMode::Sliced;
+  SceneChanges::assign(size_, size);
+  SceneChanges::assign(drawMode_, SpriteDrawMode::Sliced);
 }
 
 void SpriteRenderer::worldRect(Vec2& lowerLeft, Vec2& size) const {

@@ -19,13 +19,13 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer, WorldDrawable> {
   static constexpr std::string_view TypeName = "SpriteRenderer";
 
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-  void setSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
+  void setSprite(std::shared_ptr<Sprite> sprite) { SceneChanges::assign(sprite_, std::move(sprite)); }
 
   Color color() const { return color_; }
-  void setColor(Color c) { color_ = c; }
+  void setColor(Color c) { SceneChanges::assign(color_, c); }
 
   SpriteDrawMode drawMode() const { return drawMode_; }
-  void setDrawMode(SpriteDrawMode mode) { drawMode_ = mode; }
+  void setDrawMode(SpriteDrawMode mode) { SceneChanges::assign(drawMode_, mode); }
 
   // Size in world units before the node's scale. Simple mode reports the sprite's natural size
   // (zero without a sprite); setting a size switches to Sliced, since only it can be resized.

@@ -31,7 +31,7 @@ std::shared_ptr<Texture> Texture::loadPng(const std::string& path, std::string n
 void Texture::setFilter(FilterMode mode) {
   if (mode == filter_) return;
   filter_ = mode;
-  ++version_;
+  bumpVersion();
 }
 
 std::vector<Color> Texture::getPixels() const {
@@ -53,7 +53,7 @@ Color Texture::getPixel(int x, int y) const {
 void Texture::setPixel(int x, int y, Color c) {
   if (x < 0 || y < 0 || x >= width() || y >= height()) return;
   pixels_.set(x, height() - 1 - y, toRgba8(c));
-  ++version_;
+  bumpVersion();
 }
 
 void Texture::setPixels(const std::vector<Color>& pixels) {
@@ -66,12 +66,12 @@ void Texture::setPixels(const std::vector<Color>& pixels) {
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) pixels_.set(x, h - 1 - y, toRgba8(pixels[static_cast<std::size_t>(y * w + x)]));
   }
-  ++version_;
+  bumpVersion();
 }
 
 void Texture::replace(Bitmap pixels) {
   pixels_ = std::move(pixels);
-  ++version_;
+  bumpVersion();
 }
 
 bool Texture::savePng(const std::string& path) const { return Png::save(pixels_, path); }

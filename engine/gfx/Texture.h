@@ -15,6 +15,7 @@
 
 #include "engine/gfx/Bitmap.h"
 #include "engine/gfx/GfxTypes.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace engine {
 
@@ -62,6 +63,12 @@ class Texture {
   std::weak_ptr<const void> lifeToken() const { return alive_; }
 
  private:
+  // A change of pixels or filter: backends upload again, and the screen is drawn again.
+  void bumpVersion() {
+    ++version_;
+    SceneChanges::mark();
+  }
+
   Bitmap pixels_;
   std::string name_;
   FilterMode filter_ = FilterMode::Linear;

@@ -9,11 +9,13 @@ namespace engine {
 
 void Tilemap::setTile(int x, int y, std::shared_ptr<Tile> tile) {
   if (!tile) {
-    cells_.erase({y, x});
+    if (cells_.erase({y, x}) != 0) SceneChanges::mark();
     return;
   }
-  Cell cell{tile, tile->sprite(), tile->color()};
-  cells_[{y, x}] = std::move(cell);
+  Cell& cell = cells_[{y, x}];
+  const bool same = cell.tile == tile && cell.sprite == tile->sprite() && cell.color == tile->color();
+  cell = Cell{tile, tile->sprite(), tile->color()};
+  if (!same) SceneChanges::mark();
 }
 
 bool Tilemap::hasTile(int x, int y) const { return cells_.count({y, x}) != 0; }

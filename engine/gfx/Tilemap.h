@@ -10,6 +10,7 @@
 
 #include "engine/gfx/Tile.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace engine {
 
@@ -35,7 +36,11 @@ class Tilemap : public ComponentOf<Tilemap> {
   // The tile a cell was painted with, or null.
   std::shared_ptr<Tile> getTile(int x, int y) const;
   void clearTile(int x, int y) { setTile(x, y, nullptr); }
-  void clearAllTiles() { cells_.clear(); }
+  void clearAllTiles() {
+    if (cells_.empty()) return;
+    cells_.clear();
+    SceneChanges::mark();
+  }
   std::size_t tileCount() const { return cells_.size(); }
 
   // The smallest rectangle of cells holding every painted cell; all zero when none is painted.
@@ -43,7 +48,7 @@ class Tilemap : public ComponentOf<Tilemap> {
 
   // Tint of the whole map, multiplied with each cell's colour.
   Color color() const { return color_; }
-  void setColor(Color c) { color_ = c; }
+  void setColor(Color c) { SceneChanges::assign(color_, c); }
 
   // The cell size of the governing grid (1 x 1 without one).
   Vec2 cellSize() const;

@@ -3,27 +3,29 @@
 // material (null = the default look), a sorting order and an enabled flag. The camera draws
 // the drawables of active nodes sorted by sorting order (lower first), then by world depth
 // (larger z lies further back, so it is drawn first), then in tree order (pre-order, sibling
-// order). The component holds its look only; it keeps no backend state.
+// order). The component holds its look only; it keeps no backend state. Subclasses keep what
+// they draw behind setters that signal SceneChanges.
 #include <memory>
 
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Renderer2D.h"
 #include "engine/gfx/WorldView.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace engine {
 
 class WorldDrawable : public Component {
  public:
   bool enabled() const { return enabled_; }
-  void setEnabled(bool on) { enabled_ = on; }
+  void setEnabled(bool on) { SceneChanges::assign(enabled_, on); }
 
   // Shared: a change to the material shows on every drawable holding it.
   const std::shared_ptr<Material>& material() const { return material_; }
-  void setMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+  void setMaterial(std::shared_ptr<Material> material) { SceneChanges::assign(material_, std::move(material)); }
 
   int sortingOrder() const { return sortingOrder_; }
-  void setSortingOrder(int order) { sortingOrder_ = order; }
+  void setSortingOrder(int order) { SceneChanges::assign(sortingOrder_, order); }
 
   // Draws this component through `view` onto `out`. Called by the camera only.
   virtual void drawWorld(const WorldView& view, Renderer2D& out) const = 0;

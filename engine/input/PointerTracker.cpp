@@ -39,11 +39,17 @@ void PointerTracker::touchEnded(std::int64_t finger, Vec2 position) {
 
 void PointerTracker::textTyped(std::string_view utf8) { pending_.text.append(utf8); }
 
+void PointerTracker::wheelScrolled(Vec2 notches) {
+  pending_.scroll.x += notches.x;
+  pending_.scroll.y += notches.y;
+}
+
 InputSnapshot PointerTracker::takeFrame() {
   InputSnapshot frame = pending_;
   pending_.primaryDown = false;
   pending_.primaryUp = false;
   pending_.text.clear();
+  pending_.scroll = {};
   return frame;
 }
 

@@ -23,6 +23,8 @@ class PointerTracker {
   void touchMoved(std::int64_t finger, Vec2 position);
   void touchEnded(std::int64_t finger, Vec2 position);
   void textTyped(std::string_view utf8);
+  // Wheel notches (see InputSnapshot::scroll) at the pointer's last known position.
+  void wheelScrolled(Vec2 notches);
 
   // The snapshot of the frame that ends now; clears the per-frame edges and text.
   InputSnapshot takeFrame();

@@ -8,6 +8,7 @@
 #include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneChanges.h"
 
 namespace engine {
 
@@ -60,6 +61,7 @@ static void logFailure(const Handle<Component>& hostHandle, std::exception_ptr e
 }
 
 void Routines::advance(Entry& e) {
+  SceneChanges::mark();  // the routine's code runs now and may change anything
   e.running = true;
   e.co.resume();
   e.running = false;

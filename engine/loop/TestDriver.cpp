@@ -37,5 +37,6 @@ void TestDriver::press(Vec2 position) { pointer_.mousePressed(position); }
 void TestDriver::press() { pointer_.mousePressed(pointer_.pending().position); }
 void TestDriver::release() { pointer_.mouseReleased(pointer_.pending().position); }
 void TestDriver::typeText(std::string_view utf8) { pointer_.textTyped(utf8); }
+void TestDriver::scroll(float notches) { pointer_.wheelScrolled({0, notches}); }
 
 }  // namespace engine

@@ -41,7 +41,10 @@ class TestDriver {
   void press(Vec2 position);
   void press();  // at the current position
   void release();
+  // Typed text; "\b" and "\n" are the Backspace and Enter keys.
   void typeText(std::string_view utf8);
+  // Mouse wheel notches at the current position (y > 0: away from the user).
+  void scroll(float notches);
   PointerTracker& pointer() { return pointer_; }
 
  private:

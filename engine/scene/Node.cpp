@@ -46,6 +46,7 @@ void Node::setSiblingIndex(int index) {
   auto self = std::move(list[static_cast<std::size_t>(from)]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(self));
+  SceneChanges::mark();
 }
 
 bool Node::isAncestorOf(const Node& other) const {
@@ -70,6 +71,7 @@ void Node::setParent(Node* parent, KeepPlacement keep) {
   from.erase(it);
   parent_ = parent;
   siblings().push_back(std::move(self));
+  SceneChanges::mark();
   if (keep == KeepPlacement::World) {
     const Affine parentWorld = parent ? parent->worldTransform() : Affine{};
     localPosition_ = parentWorld.applyInverse(world.offset);
@@ -85,7 +87,7 @@ Affine Node::worldTransform() const {
 }
 
 void Node::setWorldPosition(Vec3 p) {
-  localPosition_ = parent_ ? parent_->worldTransform().applyInverse(p) : p;
+  SceneChanges::assign(localPosition_, parent_ ? parent_->worldTransform().applyInverse(p) : p);
 }
 
 Component* Node::addComponent(std::unique_ptr<Component> component) {

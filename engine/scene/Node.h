@@ -8,7 +8,8 @@
 // renderer. Child 0 comes first (drawn first, i.e. furthest behind).
 //
 // Keep nodes across frames only through Handle<Node>: a destroyed node is freed at the end
-// of the frame. This file knows nothing of drawing, input or time.
+// of the frame. This file knows nothing of drawing, input or time; it counts its changes of
+// tree and placement in SceneChanges, like every other thing a frame is drawn from.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/util/Math.h"
 
 namespace engine {
@@ -44,7 +46,7 @@ class Node : public SceneObject {
   // --- activity: a node is active in the hierarchy when it and all its ancestors are ---
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;
-  void setActive(bool active) { active_ = active; }
+  void setActive(bool active) { SceneChanges::assign(active_, active); }
 
   // --- hierarchy ---
   Node* parent() const { return parent_; }
@@ -62,9 +64,9 @@ class Node : public SceneObject {
 
   // --- placement ---
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) { SceneChanges::assign(localPosition_, p); }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) { SceneChanges::assign(localScale_, s); }
   // Local space to world space, through every ancestor.
   Affine worldTransform() const;
   Vec3 worldPosition() const { return worldTransform().offset; }

@@ -38,6 +38,7 @@ Node* Scene::createNode(std::string name, Node* parent) {
   Node* raw = node.get();
   node->parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(std::move(node));
+  SceneChanges::mark();
   return raw;
 }
 
@@ -89,6 +90,7 @@ Node* Scene::instantiate(const Node& original) {
   copy->localPosition_ = original.worldPosition();
   Node* raw = copy.get();
   roots_.push_back(std::move(copy));
+  SceneChanges::mark();
   for (Component* c : added) guarded(*c, "onCloned", [&] { c->onCloned(map); });
   if (isLive())
     for (Component* c : added) wake(*c);
@@ -101,6 +103,7 @@ void Scene::attach(Node& node, std::unique_ptr<Component> component, bool wakeNo
   Component& c = *component;
   c.node_ = &node;
   node.components_.push_back(std::move(component));
+  SceneChanges::mark();
   if (wakeNow && isLive()) wake(c);
 }
 
@@ -136,6 +139,7 @@ void Scene::destroyNow(Node& node) {
   auto& list = node.siblings();
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &node; });
   if (it != list.end()) list.erase(it);
+  SceneChanges::mark();
 }
 
 void Scene::destroyNow(Component& component) {
@@ -143,6 +147,7 @@ void Scene::destroyNow(Component& component) {
   auto& list = component.node_->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
   if (it != list.end()) list.erase(it);
+  SceneChanges::mark();
 }
 
 void Scene::flushDestroyed() {

@@ -43,6 +43,7 @@ void Tweens::step(float scaledDt, float realDt) {
   const std::vector<std::shared_ptr<Tween>> batch = tweens_;
   for (const auto& t : batch) {
     if (t->isNested() || !t->isActive() || t->createdFrame_ == frame) continue;
+    SceneChanges::mark();  // a running tween or delayed call keeps the screen drawn
     t->advance(t->isRealTime() ? realDt : scaledDt);
   }
   std::erase_if(tweens_, [](const std::shared_ptr<Tween>& t) { return t->isNested() || !t->isActive(); });

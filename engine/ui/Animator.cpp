@@ -4,6 +4,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/NodePath.h"
 #include "engine/ui/RectTransform.h"
@@ -85,6 +86,7 @@ void Animator::advance(float dt) {
     to = std::fmod(to, clip.length);
   else if (to > clip.length)
     to = clip.length;
+  if (to != time_) SceneChanges::mark();  // a state with time left to play keeps the screen drawn
   time_ = to;
   applyPose(clip, time_);
 }

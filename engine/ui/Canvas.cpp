@@ -116,7 +116,7 @@ void Canvas::awake() { fitScreen(Screen::width(), Screen::height()); }
 void Canvas::update(float) {
   fitScreen(Screen::width(), Screen::height());
   const InputSnapshot& in = Input::current();
-  routePointer(PointerFrame{in.primaryDown, in.primaryHeld, in.primaryUp, in.position, in.text});
+  routePointer(PointerFrame{in.primaryDown, in.primaryHeld, in.primaryUp, in.position, in.text, in.scroll});
 }
 
 ScreenRect Canvas::toScreen(const Rect& world) const {

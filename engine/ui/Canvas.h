@@ -35,7 +35,7 @@ class Canvas : public ComponentOf<Canvas>, public ScreenOverlay {
 
   // --- fitting ---
   Vec2 designSize() const { return designSize_; }
-  void setDesignSize(Vec2 size) { designSize_ = size; }
+  void setDesignSize(Vec2 size) { SceneChanges::assign(designSize_, size); }
   // Scales and centres the canvas for a screen of width x height pixels (done every frame
   // from the screen size; tests call it directly).
   void fitScreen(int width, int height);

@@ -7,7 +7,11 @@
 //
 // Drawing happens only through Canvas, in hierarchy order, into the rectangle of the node's
 // RectTransform; a Graphic on a node without one draws nothing and takes no presses.
+//
+// A subclass keeps what its drawing reads behind setters that signal SceneChanges, so that a
+// changed look is drawn and an unchanged one lets the screen rest.
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneChanges.h"
 #include "engine/util/Math.h"
 
 namespace engine {
@@ -19,15 +23,15 @@ struct ScreenRect;
 class Graphic : public Component {
  public:
   Color color() const { return color_; }
-  void setColor(Color c) { color_ = c; }
+  void setColor(Color c) { SceneChanges::assign(color_, c); }
   // Alpha alone (the animator's "alpha" track writes this).
-  void setAlpha(float a) { color_.a = a; }
+  void setAlpha(float a) { SceneChanges::assign(color_.a, a); }
 
   bool raycastTarget() const { return raycastTarget_; }
   void setRaycastTarget(bool on) { raycastTarget_ = on; }
 
   Color transitionTint() const { return tint_; }
-  void setTransitionTint(Color c) { tint_ = c; }
+  void setTransitionTint(Color c) { SceneChanges::assign(tint_, c); }
   // color() x transitionTint(), component by component.
   Color drawColor() const;
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-void Image::setFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void Image::setFillAmount(float amount) { SceneChanges::assign(fillAmount_, std::clamp(amount, 0.0f, 1.0f)); }
 
 void Image::draw(UIDrawContext& context, const ScreenRect& dest) const {
   const DrawOptions options = lookOf(materialForRendering(), drawColor());
@@ -26,6 +26,15 @@ void Image::draw(UIDrawContext& context, const ScreenRect& dest) const {
   if (hasPicture) {
     const float tw = static_cast<float>(sprite_->texture()->width()), th = static_cast<float>(sprite_->texture()->height());
     uv = {px.x / tw, px.y / th, (px.x + px.w) / tw, (px.y + px.h) / th};
+  }
+  if (hasPicture && type_ == Type::Cover) {
+    // The whole picture over a larger rectangle, clipped: exact on every renderer, where a
+    // cropped texture area would be rounded to whole texels.
+    context.renderer.pushClip(uidraw::pixelsOf(dest));
+    uidraw::drawQuad(context.renderer, *sprite_->texture(), uv,
+                     uidraw::coverAspect(dest, static_cast<float>(px.w), static_cast<float>(px.h)), options);
+    context.renderer.popClip();
+    return;
   }
   if (type_ == Type::Filled) {
     if (fillAmount_ <= 0) return;

@@ -20,6 +20,7 @@ struct PointerEvent {
   Vec2 position;       // now
   Vec2 pressPosition;  // where the press began
   Vec2 delta;          // movement since the previous event of this press
+  Vec2 scroll;         // wheel notches of this frame (InputSnapshot::scroll); zero otherwise
 };
 
 class PointerPressHandler {
@@ -42,6 +43,14 @@ class PointerDragHandler {
   virtual void onBeginDrag(const PointerEvent& e) = 0;
   virtual void onDrag(const PointerEvent& e) = 0;
   virtual void onEndDrag(const PointerEvent& e) = 0;
+};
+
+// A widget the mouse wheel moves (a scroll area). The wheel goes to the nearest node with one,
+// from the topmost raycast target under the pointer upwards, as a drag does.
+class PointerScrollHandler {
+ public:
+  virtual ~PointerScrollHandler() = default;
+  virtual void onScroll(const PointerEvent& e) = 0;
 };
 
 // A widget that takes typed text while it has the focus (an input field). A press on it gives

@@ -47,6 +47,7 @@ void PointerRouter::route(Canvas& canvas, const PointerFrame& frame) {
     press(canvas, frame.position);
   }
   if (pressing_ && frame.position != lastPosition_) move(canvas, frame.position);
+  if ((frame.scroll.x != 0 || frame.scroll.y != 0) && !dragging_) scroll(canvas, frame.position, frame.scroll);
   if (!frame.text.empty())
     if (auto* h = dynamic_cast<TextInputHandler*>(focus_.get())) h->onTextInput(frame.text);
   if (pressing_ && (frame.up || !frame.held)) release(canvas, frame.position);
@@ -55,7 +56,7 @@ void PointerRouter::route(Canvas& canvas, const PointerFrame& frame) {
 void PointerRouter::clearFocus() { changeFocus(nullptr); }
 
 PointerEvent PointerRouter::event(Canvas& canvas, Vec2 position) const {
-  return {&canvas, position, pressPosition_, position - lastPosition_};
+  return {&canvas, position, pressPosition_, position - lastPosition_, {}};
 }
 
 void PointerRouter::press(Canvas& canvas, Vec2 position) {
@@ -98,6 +99,13 @@ void PointerRouter::release(Canvas& canvas, Vec2 position) {
   }
   pressNode_.reset();
   dragNode_.reset();
+}
+
+void PointerRouter::scroll(Canvas& canvas, Vec2 position, Vec2 notches) {
+  Node* hit = canvas.raycast(position);
+  Node* target = hit ? nearestWith<PointerScrollHandler>(hit, canvas.node()) : nullptr;
+  PointerEvent e{&canvas, position, position, {}, notches};
+  callHandlers<PointerScrollHandler>(target, [&](auto& h) { h.onScroll(e); });
 }
 
 void PointerRouter::changeFocus(Node* target) {

@@ -1,7 +1,8 @@
 #pragma once
 // PointerRouter: turns one frame of primary-pointer state into widget calls for one canvas.
-// Per frame, in this order: a press (down), movement (drag start and drag), typed text for the
-// focused widget, a release (up). A press and release within one frame is a tap and clicks.
+// Per frame, in this order: a press (down), movement (drag start and drag), the wheel, typed text
+// for the focused widget, a release (up). A press and release within one frame is a tap and
+// clicks.
 //
 //   press    the topmost raycast target under the pointer (Canvas::raycast, draw order) is
 //            the hit; the nearest node from it upwards with a press or click handler gets
@@ -11,6 +12,9 @@
 //            longer click.
 //   release  the press node gets onPointerUp; it gets onPointerClick when the release hits
 //            the same node again and the press could still click.
+//   wheel    goes to the nearest node with a scroll handler from the topmost raycast target
+//            under the pointer upwards; not while a drag is under way (the drag holds the
+//            content).
 // Nodes are held by handle: a node destroyed or hidden mid-press is simply not called again.
 #include <string_view>
 
@@ -26,6 +30,7 @@ struct PointerFrame {
   bool up = false;    // went up this frame
   Vec2 position;      // screen pixels, top-left origin, y down
   std::string_view text;
+  Vec2 scroll;        // wheel notches this frame
 };
 
 class PointerRouter {
@@ -41,6 +46,7 @@ class PointerRouter {
   void press(Canvas& canvas, Vec2 position);
   void move(Canvas& canvas, Vec2 position);
   void release(Canvas& canvas, Vec2 position);
+  void scroll(Canvas& canvas, Vec2 position, Vec2 notches);
   void changeFocus(Node* hit);
   PointerEvent event(Canvas& canvas, Vec2 position) const;
 

@@ -17,13 +17,13 @@ class RawImage : public ComponentOf<RawImage, Graphic> {
   static constexpr std::string_view TypeName = "RawImage";
 
   const std::shared_ptr<Texture>& texture() const { return texture_; }
-  void setTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
+  void setTexture(std::shared_ptr<Texture> texture) { SceneChanges::assign(texture_, std::move(texture)); }
   Rect uvRect() const { return uvRect_; }
-  void setUvRect(Rect r) { uvRect_ = r; }
+  void setUvRect(Rect r) { SceneChanges::assign(uvRect_, r); }
   // The graphic's own material, made on first use, so a colour set on it changes this
   // graphic only (until setMaterial shares another).
   const std::shared_ptr<Material>& material() const;
-  void setMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+  void setMaterial(std::shared_ptr<Material> material) { SceneChanges::assign(material_, std::move(material)); }
 
   void draw(UIDrawContext& context, const ScreenRect& dest) const override;
 

@@ -21,6 +21,7 @@ struct RectLayout {
   Vec2 pivot{0.5f, 0.5f};
   Vec2 sizeDelta{100, 100};
   Vec2 anchoredPosition{0, 0};
+  constexpr bool operator==(const RectLayout&) const = default;
 
   // The rectangle's width and height inside a parent rectangle of `parentSize`.
   Vec2 size(Vec2 parentSize) const;

@@ -120,6 +120,7 @@ void RectTransform::adoptNodePosition() const {
 }
 
 void RectTransform::writeNodePosition() const {
+  SceneChanges::assign(markedLayout_, layout_);
   Node* n = node();
   if (!n) {
     layoutFirst_ = true;

@@ -78,6 +78,8 @@ class RectTransform : public ComponentOf<RectTransform> {
   void writeNodePosition() const;
 
   mutable RectLayout layout_;
+  // The layout as last written out; a difference is a change SceneChanges hears of.
+  mutable RectLayout markedLayout_;
   // The local x, y this component last wrote to (or read from) the node.
   mutable Vec2 syncedLocal_;
   mutable bool synced_ = false;

@@ -63,6 +63,13 @@ void ScrollRect::onDrag(const PointerEvent& e) {
   keepContentInRange();
 }
 
+void ScrollRect::onScroll(const PointerEvent& e) {
+  if (!content_ || !viewport() || e.scroll.y == 0) return;
+  const Vec2 p = content_->anchoredPosition();
+  content_->setAnchoredPosition({p.x, p.y - e.scroll.y * kWheelStep});
+  keepContentInRange();
+}
+
 void ScrollRect::keepContentInRange() {
   RectTransform* v = viewport();
   if (!v) return;

@@ -20,19 +20,19 @@ class Text : public ComponentOf<Text, Graphic> {
   enum class VerticalAlign { Top, Middle, Bottom };
 
   const std::string& text() const { return text_; }
-  void setText(std::string text) { text_ = std::move(text); }
+  void setText(std::string text) { SceneChanges::assign(text_, std::move(text)); }
   float fontSize() const { return fontSize_; }
-  void setFontSize(float size) { fontSize_ = size; }
+  void setFontSize(float size) { SceneChanges::assign(fontSize_, size); }
   TextAlign alignment() const { return align_; }
-  void setAlignment(TextAlign a) { align_ = a; }
+  void setAlignment(TextAlign a) { SceneChanges::assign(align_, a); }
   VerticalAlign verticalAlignment() const { return vertical_; }
-  void setVerticalAlignment(VerticalAlign v) { vertical_ = v; }
+  void setVerticalAlignment(VerticalAlign v) { SceneChanges::assign(vertical_, v); }
   bool wrap() const { return wrap_; }
-  void setWrap(bool on) { wrap_ = on; }
+  void setWrap(bool on) { SceneChanges::assign(wrap_, on); }
   float lineSpacing() const { return lineSpacing_; }
-  void setLineSpacing(float k) { lineSpacing_ = k; }
+  void setLineSpacing(float k) { SceneChanges::assign(lineSpacing_, k); }
   const std::shared_ptr<Material>& material() const { return material_; }
-  void setMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+  void setMaterial(std::shared_ptr<Material> material) { SceneChanges::assign(material_, std::move(material)); }
 
   void draw(UIDrawContext& context, const ScreenRect& dest) const override;
 

@@ -167,4 +167,23 @@ TEST_F(HotFixTest, TheWatcherLogsEveryScaleChangeAndRefitsOnlyAfterStart) {
   EXPECT_EQ(log.lines().size(), 1u);
 }
 
+TEST_F(HotFixTest, TheWatcherAlsoSeesTheCanvasGrowAtAnUnchangedScale) {
+  // Widening a tall screen keeps the scale (the height sets it); only the canvas grows.
+  engine::Screen::setSize(540, 960);
+  uiRoot->addComponent<engine::RectTransform>();
+  auto* canvas = uiRoot->addComponent<engine::Canvas>();
+  auto* watcher = uiRoot->addComponent<hotfix::ChangeS>();
+  HotFix::start(sceneRoot, uiRoot);
+  driver.step();
+  engine::LogCapture log;
+  engine::Screen::setSize(800, 960);
+  driver.step();
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.32f);
+  EXPECT_EQ(log.texts(), std::vector<std::string>{"场景大小改变了！"});
+  EXPECT_FLOAT_EQ(FW::FView::w, 2500);
+  EXPECT_FLOAT_EQ(watcher->originalSize.x, 2500);
+  driver.step();
+  EXPECT_EQ(log.lines().size(), 1u);
+}
+
 }  // namespace

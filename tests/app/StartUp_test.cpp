@@ -10,6 +10,9 @@
 #include "app/GameMain.h"
 #include "app/HotFix.h"
 #include "app/StartScene.h"
+#include "app/ScreenFit.h"
+#include "engine/app/FrameGate.h"
+#include "engine/assets/AssetDirectory.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/gfx/Bitmap.h"
@@ -19,6 +22,9 @@
 #include "engine/loop/Time.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/FC.h"
 #include "framework/FScene.h"
@@ -116,6 +122,128 @@ TEST_F(StartUpTest, TheHomeShowcaseShowsTheLastCompletedPicture) {
   screenshot("startup_home_showcase.png");
 }
 
+// Every resize re-fits the layers and the open view to the new canvas, whichever side changed:
+// the canvas scale follows the tighter side, so widening a tall window leaves it alone.
+TEST_F(StartUpTest, EveryResizeRefitsTheLayersAndTheOpenView) {
+  driver.runFor(1.2f, 0.05f);
+  auto* home = FW::FView::getView<Ctrl_Home>();
+  ASSERT_TRUE(home->isOpen());
+  struct Case {
+    const char* what;
+    int w, h;          // the window's new drawable size
+    int fitW, fitH;    // the size the game is fitted to afterwards
+  };
+  const Case cases[] = {
+      {"wider", 800, 960, 800, 960},
+      {"taller", 800, 1400, 800, 1400},
+      {"narrower", 500, 1400, 500, 1400},
+      {"both larger", 1080, 1920, 1080, 1920},
+      {"minimised", 0, 0, 1080, 1920},
+      {"back from the task bar", 1080, 1920, 1080, 1920},
+      {"wide", 1920, 1080, 1920, 1080},
+      {"shorter only", 1920, 700, 1920, 700},
+      {"back to the first size", 540, 960, 540, 960},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Screen::setSize(c.w, c.h);
+    driver.step(0.02f);
+    const float s = hotfix::uiScaleFor(c.fitW, c.fitH);
+    const engine::Vec2 canvas{static_cast<float>(c.fitW) / s, static_cast<float>(c.fitH) / s};
+    EXPECT_FLOAT_EQ(FW::FView::w, canvas.x);
+    EXPECT_FLOAT_EQ(FW::FView::h, canvas.y);
+    for (const auto& layer : FW::FView::layers())
+      EXPECT_EQ(layer->go->getComponent<engine::RectTransform>()->size(), canvas) << layer->go->name();
+    EXPECT_EQ(home->go()->getComponent<engine::RectTransform>()->size(), canvas);
+    // The backdrop covers the whole window, edge to edge.
+    const engine::Rect back = home->ImageBack->rectTransform()->worldRect();
+    EXPECT_NEAR(back.x, 0, 0.01);
+    EXPECT_NEAR(back.y, 0, 0.01);
+    EXPECT_NEAR(back.w, c.fitW, 0.05);
+    EXPECT_NEAR(back.h, c.fitH, 0.05);
+  }
+}
+
+// The loading and home views on a tall (9:16) and two wide (3:4, 16:9) windows, saved for a
+// person to look at (backdrop_<view>_<w>x<h>.png): the backdrops keep their picture's shape.
+TEST_F(StartUpTest, TheViewsOnTallAndWideWindows) {
+  struct Size {
+    int w, h;
+  };
+  const Size sizes[] = {{540, 960}, {960, 1280}, {1280, 720}};
+  auto save = [&](const char* view, Size s) {
+    const std::string name = std::string("backdrop_") + view + "_" + std::to_string(s.w) + "x" + std::to_string(s.h) + ".png";
+    const auto path = std::filesystem::path(TILEPAINT_TEST_OUTPUT_DIR) / name;
+    ASSERT_TRUE(engine::FrameRenderer::saveFrame(driver.scene(), s.w, s.h, path.string()));
+  };
+  driver.step(0.02f);
+  driver.step(0.02f);
+  ASSERT_TRUE(FW::FView::getView<Ctrl_Loading>()->isOpen());
+  for (Size s : sizes) {
+    engine::Screen::setSize(s.w, s.h);
+    driver.step(0.02f);
+    save("loading", s);
+  }
+  driver.runFor(1.2f, 0.05f);
+  ASSERT_TRUE(FW::FView::getView<Ctrl_Home>()->isOpen());
+  for (Size s : sizes) {
+    engine::Screen::setSize(s.w, s.h);
+    driver.step(0.02f);
+    save("home", s);
+  }
+}
+
+// Resting on the home view draws nothing new; a press, a view opening or a change made by
+// game code wakes it for as long as things move.
+TEST_F(StartUpTest, TheHomeViewComesToRestAndWakesForChanges) {
+  driver.runFor(1.2f, 0.05f);
+  auto* home = FW::FView::getView<Ctrl_Home>();
+  ASSERT_TRUE(home->isOpen());
+  engine::FrameGate gate;
+  auto out = engine::Renderer2D::createHeadless(540, 960);
+  auto drawnOf = [&](int frames) {
+    int drawn = 0;
+    for (int i = 0; i < frames; ++i) {
+      driver.step(1.0f / 60.0f);
+      if (!gate.mustDraw(false)) continue;
+      engine::FrameRenderer::drawFrame(driver.scene(), *out);
+      gate.drawn();
+      ++drawn;
+    }
+    return drawn;
+  };
+  EXPECT_LE(drawnOf(60), 5);
+  EXPECT_EQ(drawnOf(600), 0) << "ten seconds on the home view";
+
+  home->Textmsg->setText("a line from the game");
+  EXPECT_EQ(drawnOf(1), 1);
+  EXPECT_EQ(drawnOf(60), 0);
+
+  driver.press({270, 806});  // the quit button darkens while held
+  EXPECT_EQ(drawnOf(1), 1);
+  EXPECT_EQ(drawnOf(30), 0);
+  driver.moveTo({270, 100});  // away from the button: letting go there does not quit
+  driver.release();
+  EXPECT_EQ(drawnOf(1), 1);
+  EXPECT_EQ(drawnOf(60), 0);
+  EXPECT_FALSE(engine::Platform::quitRequested());
+}
+
+TEST_F(StartUpTest, APackageFolderThatIsNoPackageTellsThePlayerWhichAndStops) {
+  const std::filesystem::path empty = std::filesystem::path(TILEPAINT_TEST_OUTPUT_DIR) / "not_a_package";
+  std::filesystem::create_directories(empty);
+  engine::AssetDirectory::setPackageDir(empty);
+  engine::Platform::clearQuitRequest();
+  engine::LogCapture log;
+  driver.runFor(0.5f, 0.05f);
+  engine::AssetDirectory::setPackageDir({});
+  EXPECT_TRUE(engine::Platform::quitRequested());
+  const std::string message = engine::Platform::errorMessage();
+  engine::Platform::clearQuitRequest();
+  EXPECT_NE(message.find(empty.string()), std::string::npos) << message;
+  EXPECT_NE(message.find("templates"), std::string::npos) << message;
+  EXPECT_FALSE(hotfix::HotFix::isformat());  // the game did not go on without its files
+}
 
 // The same chain as the Android build runs it, against the simulated SDK: the SDK is
 // initialised first (again 2 s of game time after each false answer), then the loading view

@@ -112,14 +112,32 @@ TEST(AssetPackage, SheetKeepsItsOrderAndSkipsBadEntries) {
   EXPECT_TRUE(log.contains("\"outside\") lies outside the picture"));
 }
 
-TEST(AssetPackage, StartFailsForAMissingFolder) {
-  LogCapture log;
-  AssetPackage package("DefaultPackage", fs::temp_directory_path() / "tilepaint_no_such_package");
-  auto op = package.startOffline();
-  EXPECT_TRUE(op->isDone());
-  EXPECT_FALSE(op->succeeded());
-  EXPECT_FALSE(package.isStarted());
-  EXPECT_EQ(log.lines().size(), 1u);
+TEST(AssetPackage, StartFailsForAFolderThatIsNoPackageAndSaysWhich) {
+  PackageDir plain("not_a_package");
+  fs::remove_all(plain.root / "templates");
+  PackageDir file("a_file");
+  fs::remove_all(file.root);
+  std::ofstream(file.root) << "not a folder";
+  struct Case {
+    fs::path root;
+    std::string why;
+  };
+  const Case cases[] = {
+      {fs::temp_directory_path() / "tilepaint_no_such_package", "does not exist"},
+      {file.root, "is not a folder"},
+      {plain.root, "holds no templates folder"},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    AssetPackage package("DefaultPackage", c.root);
+    auto op = package.startOffline();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FALSE(op->succeeded());
+    EXPECT_FALSE(package.isStarted());
+    EXPECT_NE(op->error().find(c.root.string()), std::string::npos) << op->error();
+    EXPECT_NE(op->error().find(c.why), std::string::npos) << op->error();
+    EXPECT_EQ(log.lines().size(), 1u);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "UiFixture.h"
 #include "engine/gfx/Renderer2D.h"
 #include "engine/ui/RectMask.h"
@@ -70,6 +72,52 @@ TEST(Image, FillAmountCutsTheImageFromItsOrigin) {
       EXPECT_EQ(d.at({c.redAt, 0}), kRed);
     }
     EXPECT_EQ(d.at({c.blackAt, 0}), kBlack);
+  }
+}
+
+// A backdrop picture of 30 x 10 pixels: red, green and blue bands left to right, bright in the
+// top half and dark in the bottom half. Covering a rectangle keeps its shape whatever the
+// rectangle's: scaled to fill it, centred, the overflow cut off on two opposite sides.
+TEST(Image, CoverFillsTheRectangleKeepingThePicturesShape) {
+  const Rgba8 bands[2][3] = {{{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}},
+                             {{128, 0, 0, 255}, {0, 128, 0, 255}, {0, 0, 128, 255}}};
+  Bitmap picture(30, 10, Rgba8{0, 0, 0, 255});
+  for (int row = 0; row < 10; ++row)
+    for (int x = 0; x < 30; ++x) picture.set(x, row, bands[row < 5 ? 0 : 1][x / 10]);
+  auto texture = Texture::fromBitmap(std::move(picture), "backdrop");
+  texture->setFilter(FilterMode::Nearest);
+  auto sprite = std::make_shared<Sprite>("backdrop", texture, PixelRect{0, 0, 30, 10});
+  struct Probe {
+    Vec2 at;  // design point, relative to the rectangle's centre
+    Rgba8 colour;
+  };
+  struct Case {
+    const char* what;
+    Vec2 size;
+    std::vector<Probe> probes;
+  };
+  const Case cases[] = {
+      {"the picture's own shape shows all of it", {1200, 400},
+       {{{-590, 190}, bands[0][0]}, {{0, 190}, bands[0][1]}, {{590, -190}, bands[1][2]}}},
+      {"a square keeps the middle band, top and bottom", {400, 400},
+       {{{-190, 190}, bands[0][1]}, {{190, 190}, bands[0][1]}, {{-190, -190}, bands[1][1]}}},
+      {"a wider strip keeps every band and the middle rows", {1200, 100},
+       {{{-590, 40}, bands[0][0]}, {{590, 40}, bands[0][2]}, {{590, -40}, bands[1][2]}}},
+      {"a tall strip keeps the middle column", {100, 1000},
+       {{{-40, 490}, bands[0][1]}, {{40, -490}, bands[1][1]}}},
+  };
+  for (const Case& c : cases) {
+    testui::UiFixture ui;
+    auto* img = ui.rect(ui.root, "ImageBack", c.size)->node()->addComponent<Image>();
+    img->setSprite(sprite);
+    img->setType(Image::Type::Cover);
+    Drawn d;
+    d.draw(ui);
+    for (const Probe& p : c.probes) {
+      const Rgba8 got = d.at(p.at);
+      EXPECT_TRUE(got.r == p.colour.r && got.g == p.colour.g && got.b == p.colour.b)
+          << c.what << " at " << p.at.x << ", " << p.at.y << ": " << int(got.r) << " " << int(got.g) << " " << int(got.b);
+    }
   }
 }
 

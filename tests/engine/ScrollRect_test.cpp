@@ -95,6 +95,49 @@ TEST(ScrollRect, DraggingIsClampedToTheContent) {
   EXPECT_FLOAT_EQ(list.scroll->verticalNormalizedPosition(), 0);
 }
 
+// Wheel notches over the list move the content kWheelStep per notch (negative: toward the user,
+// showing what lies below), clamped as a drag is.
+TEST(ScrollRect, TheWheelScrollsTheAreaUnderThePointerByTheDragRules) {
+  constexpr float step = ScrollRect::kWheelStep;
+  constexpr float bottom = 5240 - 2000;
+  struct Case {
+    const char* what;
+    float startY;     // the content's anchored y before the wheel
+    Vec2 pointer;     // design point of the canvas
+    float notches;
+    float expectedY;
+  };
+  const Case cases[] = {
+      {"down from the top", 0, {0, 0}, -3, 3 * step},
+      {"up from the middle", 1000, {0, 0}, 2, 1000 - 2 * step},
+      {"up past the top is held at the top", 100, {0, 0}, 5, 0},
+      {"down past the bottom is held at the bottom", bottom - 50, {0, 0}, -2, bottom},
+      {"over a cell of the content", 0, {-290, 780}, -1, step},
+      {"outside the area does nothing", 500, {0, 1300}, -1, 500},
+  };
+  for (const Case& c : cases) {
+    LevelList list(36);
+    list.content->setAnchoredPosition({0, c.startY});
+    list.ui.wheel(c.pointer, c.notches);
+    EXPECT_FLOAT_EQ(list.content->anchoredPosition().y, c.expectedY) << c.what;
+  }
+}
+
+TEST(ScrollRect, TheWheelKeepsShortContentAtTheTopAndWaitsForADragToEnd) {
+  LevelList shortList(2);
+  shortList.ui.wheel({0, 0}, -4);
+  EXPECT_FLOAT_EQ(shortList.content->anchoredPosition().y, 0);
+
+  LevelList list(36);
+  list.ui.press({0, 0});
+  list.ui.moveTo({0, 400});
+  list.ui.wheel({0, 400}, -2, true);  // the drag holds the content
+  EXPECT_FLOAT_EQ(list.content->anchoredPosition().y, 400);
+  list.ui.release({0, 400});
+  list.ui.wheel({0, 400}, -2);
+  EXPECT_FLOAT_EQ(list.content->anchoredPosition().y, 400 + 2 * ScrollRect::kWheelStep);
+}
+
 TEST(ScrollRect, ShortContentStaysAtTheTop) {
   LevelList list(2);  // one row: 620 high in a 2000 high area
   list.ui.press({0, 0});

@@ -53,7 +53,11 @@ struct UiFixture {
   void release(Vec2 design) { frame(false, false, true, design); }
   void tap(Vec2 design) { frame(true, false, true, design); }
   void frame(bool down, bool held, bool up, Vec2 design, std::string_view text = {}) {
-    canvas->routePointer(PointerFrame{down, held, up, screenOf(design), text});
+    canvas->routePointer(PointerFrame{down, held, up, screenOf(design), text, {}});
+  }
+  // Wheel notches with the pointer at a design point; `held` keeps a press going.
+  void wheel(Vec2 design, float notches, bool held = false) {
+    canvas->routePointer(PointerFrame{false, held, false, screenOf(design), {}, {0, notches}});
   }
 };
 

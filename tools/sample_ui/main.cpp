@@ -61,7 +61,7 @@ struct Ui {
     return {canvas->screenWidth() / 2.0f + design.x * s, canvas->screenHeight() / 2.0f - design.y * s};
   }
   void pointer(bool down, bool held, bool up, Vec2 design) {
-    canvas->routePointer(PointerFrame{down, held, up, screen(design), {}});
+    canvas->routePointer(PointerFrame{down, held, up, screen(design), {}, {}});
   }
 };
 
