@@ -36,6 +36,7 @@
 #include "game/data/GData.h"
 #include "game/data/TexturePicture.h"
 #include "game/data/Tools.h"
+#include "game/screens/Ctrl_Home.h"
 #include "puzzle/SMapManage.h"
 
 namespace boardtest {
@@ -60,23 +61,11 @@ inline int linesWith(const engine::LogCapture& log, std::string_view fragment) {
   return n;
 }
 
-// The constant level parameters of the home view, for a level of pack 1.
+// The home view's constant level parameters, named for a level of pack 1.
 inline std::shared_ptr<hotfix::LevelVO> levelParameters(const std::string& name, int id) {
-  auto vo = std::make_shared<hotfix::LevelVO>();
-  vo->tilecount = 6;
-  vo->maxtext = 16;
-  vo->mintextcount = 5;
-  vo->maxtextcount = 15;
-  vo->backcolor = hotfix::ColorVO{0.12f, 0.3f, 0.37f};
-  hotfix::LevelCutVO cut;
-  cut.tolerance = 0.03f;
-  cut.alpha = 0.5f;
-  cut.mincell = 3;
-  cut.maxcell = 9;
-  cut.maxw = 14;
-  cut.maxh = 14;
-  cut.mincount = 40;
-  vo->cut = cut;
+  hotfix::Ctrl_Home home;
+  home.creategameconfig();
+  auto vo = hotfix::GData::levelvo;
   vo->levelname = name;
   vo->resname = name;
   vo->id = id;
