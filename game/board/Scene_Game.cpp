@@ -107,6 +107,8 @@ void Scene_Game::setUp(std::shared_ptr<smap::SArchiveMapData> record, bool play)
   steps_.killAll();
   if (!record || !record->am) {
     engine::Log::error("board: a level without its region map cannot be set up");
+    nextgroup = nullptr;  // it pointed into the record being dropped
+    grouplist.clear();
     gamedata.reset();
     setActive(false);
     return;

@@ -241,6 +241,20 @@ TEST_F(FlowTest, SetUpsWithoutARegionShowThePictureAndAcceptNothing) {
   EXPECT_TRUE(log.contains("region map"));
 }
 
+TEST_F(FlowTest, ABrokenSetUpAfterAPlayedRegionForgetsThatRegion) {
+  lowestDraws();
+  board.startgame(cellRecord({{0, 0}, {5, 5}}));
+  run(1.0f);
+  ASSERT_EQ(current(), 1);
+  hotfix::GData::asmapdata.reset();
+  board.startgame(nullptr);  // the earlier record is gone with its regions
+  EXPECT_EQ(current(), 0);
+  EXPECT_TRUE(board.grouplist.empty());
+  board.lookGame();
+  run(2.0f);
+  EXPECT_FALSE(board.playing);
+}
+
 TEST_F(FlowTest, LookModeRevealsTheWholePictureAndPlaysNothing) {
   auto record = packageRecord("lv1_1");
   board.lookgame(record);
