@@ -1,5 +1,7 @@
 #include "game/screens/Ctrl_Bag.h"
 
+#include <cstdint>
+
 #include "engine/platform/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/FPool.h"
@@ -38,7 +40,9 @@ void Ctrl_Bag::Start() {
   tili = std::make_unique<Ctrl_Tili>(TopGroup.get());
 }
 
-int Ctrl_Bag::columns(float width) { return (ListGrid::wholeWidth(width) + kColumnGap) / kPitch; }
+int Ctrl_Bag::columns(float width) {
+  return static_cast<int>((static_cast<std::int64_t>(ListGrid::wholeWidth(width)) + kColumnGap) / kPitch);
+}
 
 float Ctrl_Bag::gridHeight(int packs, float width) {
   return ListGrid::height(ListGrid::rows(packs, columns(width)), kPitch);

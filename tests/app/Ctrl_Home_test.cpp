@@ -172,4 +172,28 @@ TEST_F(CtrlHomeBoardTest, TheFirstOpeningBuildsTheBoardOnceUnderTheWorldRoot) {
   FW::FScene::reset();
 }
 
+TEST_F(CtrlHomeTest, WithoutAPackConfigurationStartStaysOnTheHomeViewAndSaysWhy) {
+  struct Case {
+    const char* name;
+    const char* text;  // nullptr: no "BagConfig" text at all
+  };
+  for (Case c : {Case{"missing", nullptr}, Case{"damaged", "{\"Bags\": [ {\"id\": "}, Case{"empty", "{\"Bags\": []}"}}) {
+    SCOPED_TRACE(c.name);
+    hotfix::GData::bagconfig.reset();
+    if (c.text) res->addText("BagConfig", c.text);
+    FW::FView::reset();
+    FW::FView::init(uiRoot, 1500, 3000);
+    hotfix::ViewRegister::register_();
+    home = FW::FView::getView<Ctrl_Home>();
+    FW::FView::open<Ctrl_Home>();
+    engine::LogCapture log;
+    home->Button1->onClick.invoke();
+    EXPECT_TRUE(home->isOpen());
+    EXPECT_TRUE(log.contains("BagConfig"));
+    EXPECT_EQ(FW::FSound::effects().back().clipname, "ui_button");
+    home->Button2->onClick.invoke();  // the other buttons still answer
+    EXPECT_TRUE(home->isOpen());
+  }
+}
+
 }  // namespace
