@@ -208,7 +208,11 @@ void Scene_Game::drawlevel(float waittime, float anitime) {
   const PuzzleArguments a = puzzleArguments(static_cast<int>(nextgroup->tiles.size()), level);
   std::shared_ptr<smap::SArchiveGameMap> puzzle =
       smap::SMapManage::CreateArchiveGameMap(*nextgroup, a.mincount, a.maxcount, a.maxvalue, a.recount);
-  if (!puzzle) return;
+  if (!puzzle) {
+    // No region comes into play; the tutorial must not hold the player on an empty board.
+    GameNewPlay::regionNotGenerated();
+    return;
+  }
   (GData::asmapdata ? GData::asmapdata : gamedata)->gamemap = puzzle;
   stilemapline->drawline(*nextgroup);
   stile->drawtile(*puzzle, colorlist);

@@ -4,7 +4,9 @@
 
 #include "framework/FSound.h"
 #include "game/data/GValue.h"
+#include "framework/GlobalEventSystem.h"
 #include "game/data/Game_ADManage.h"
+#include "game/data/Game_AD_Event.h"
 
 namespace hotfix {
 
@@ -20,6 +22,12 @@ void Ctrl_TipADBase::playADClick() {
     if (rewarded) *paid = true;
     playADResult(rewarded);
   });
+}
+
+void Ctrl_TipADBase::announceReward() {
+  Game_ADManage::AddLockADCount(adType(), "");
+  FW::GlobalEventSystem::Trigger(Game_AD_Event(true, adType(), ""));
+  close();
 }
 
 void Ctrl_TipADBase::onOpen() {

@@ -28,6 +28,9 @@ class Ctrl_TipADBase : public Ctrl_TipBase {
   virtual Game_AD_Type adType() const = 0;
   void actionClick() override { playADClick(); }
   void onOpen() override;
+  // The reward of the hint and time adverts: counted, announced with a Game_AD_Event of the
+  // dialog's type (its handlers run before the dialog closes), then the dialog closes.
+  void announceReward();
 
  private:
   bool m_waiting = false;

@@ -1,5 +1,6 @@
 #include "game/screens/Ctrl_TipBase.h"
 
+#include "framework/FSound.h"
 #include "game/data/GValue.h"
 
 namespace hotfix {
@@ -14,6 +15,11 @@ void Ctrl_TipBase::declareBindings(FW::BindTable& t) {
 void Ctrl_TipBase::initDialog(const char* templateName) {
   layer = GValue::Layer_gametip;
   template_ = templateName;
+}
+
+void Ctrl_TipBase::backClick() {
+  FW::FSound::playSound(GValue::Sound_Btn);
+  close();
 }
 
 void Ctrl_TipBase::Start() {

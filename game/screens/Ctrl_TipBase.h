@@ -17,7 +17,8 @@ class Ctrl_TipBase : public FW::ViewBase {
 
   void declareBindings(FW::BindTable& t) override;
 
-  virtual void backClick() = 0;
+  // The back button: sound, then the dialog closes (the views beneath stay open).
+  virtual void backClick();
 
  protected:
   // Sets the dialog layer and the template name.

@@ -10,7 +10,6 @@ namespace hotfix {
 class Ctrl_TipHuodetishi : public Ctrl_TipADBase {
  public:
   void init() override;
-  void backClick() override;
   void playADResult(bool rewarded) override;
 
  protected:

@@ -1,7 +1,6 @@
 #include "game/screens/Ctrl_TipJiesuoguanqia.h"
 
 #include "engine/platform/Log.h"
-#include "framework/FSound.h"
 #include "game/data/GData.h"
 #include "game/data/GValue.h"
 #include "game/data/Game_ADManage.h"
@@ -10,11 +9,6 @@
 namespace hotfix {
 
 void Ctrl_TipJiesuoguanqia::init() { initDialog(GValue::ViewTipJiesuoguanqia); }
-
-void Ctrl_TipJiesuoguanqia::backClick() {
-  FW::FSound::playSound(GValue::Sound_Btn);
-  close();
-}
 
 void Ctrl_TipJiesuoguanqia::playADResult(bool rewarded) {
   if (!rewarded) return;

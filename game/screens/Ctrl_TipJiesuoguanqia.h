@@ -9,7 +9,6 @@ namespace hotfix {
 class Ctrl_TipJiesuoguanqia : public Ctrl_TipADBase {
  public:
   void init() override;
-  void backClick() override;
   void playADResult(bool rewarded) override;
 
  protected:

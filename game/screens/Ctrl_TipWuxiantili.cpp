@@ -40,11 +40,6 @@ void Ctrl_TipWuxiantili::changeTili() {
   if (Button2) Button2->setInteractable(count < TiliManage::wxtlcount);
 }
 
-void Ctrl_TipWuxiantili::backClick() {
-  FW::FSound::playSound(GValue::Sound_Btn);
-  close();
-}
-
 void Ctrl_TipWuxiantili::playADResult(bool rewarded) {
   FW::FC::log(std::string("-------PlayAD：") + (rewarded ? "True" : "False"));
   if (!rewarded) return;

@@ -20,7 +20,6 @@ class Ctrl_TipWuxiantili : public Ctrl_TipADBase {
 
   void init() override;
   void declareBindings(FW::BindTable& t) override;
-  void backClick() override;
   void playADResult(bool rewarded) override;
   // The key marks and the advert button from the day's stamina advert count.
   void changeTili();

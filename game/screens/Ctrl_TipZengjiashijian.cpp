@@ -5,8 +5,6 @@
 #include "framework/GlobalEventSystem.h"
 #include "game/data/GData.h"
 #include "game/data/GValue.h"
-#include "game/data/Game_ADManage.h"
-#include "game/data/Game_AD_Event.h"
 #include "game/screens/Ctrl_GameTimeEvent.h"
 #include "game/screens/Ctrl_TipXiufushibai.h"
 
@@ -25,10 +23,7 @@ void Ctrl_TipZengjiashijian::backClick() {
 }
 
 void Ctrl_TipZengjiashijian::playADResult(bool rewarded) {
-  if (!rewarded) return;
-  Game_ADManage::AddLockADCount(Game_AD_Type::time, "");
-  FW::GlobalEventSystem::Trigger(Game_AD_Event(true, Game_AD_Type::time, ""));
-  close();
+  if (rewarded) announceReward();
 }
 
 }  // namespace hotfix

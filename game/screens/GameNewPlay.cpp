@@ -9,11 +9,8 @@
 #include "game/data/GArchive.h"
 #include "game/data/GData.h"
 #include "game/data/Tools.h"
-#include "game/screens/Ctrl_Game.h"
-#if __has_include("game/screens/Ctrl_Bag.h")
 #include "game/screens/Ctrl_Bag.h"
-#define TILEPAINT_HAS_PACK_LIST 1
-#endif
+#include "game/screens/Ctrl_Game.h"
 
 namespace hotfix {
 namespace {
@@ -26,14 +23,6 @@ int openRegions(const smap::SArchiveMapData& record) {
     if (std::find(record.cglist.begin(), record.cglist.end(), group.id) == record.cglist.end()) ++open;
   }
   return open;
-}
-
-void openPackList() {
-#ifdef TILEPAINT_HAS_PACK_LIST
-  FW::FView::open<Ctrl_Bag>();
-#else
-  FW::FC::log("FView.open():找不到Ctrl_Bag");
-#endif
 }
 
 }  // namespace
@@ -67,7 +56,7 @@ void GameNewPlay::play() {
 void GameNewPlay::giveUp(const char* why) {
   engine::Log::error(std::string("tutorial: ") + why + "; it ends and the pack list opens");
   Complete();
-  openPackList();
+  FW::FView::open<Ctrl_Bag>();
 }
 
 void GameNewPlay::setUI(engine::Node* ui) {
@@ -89,6 +78,8 @@ void GameNewPlay::playstep() {
   switch (step) {
     case 1:
     case 3:
+      // Only over a region in play: a late step delay must not move on before the board is ready.
+      if (!GData::scene || !GData::scene->playing) break;
       stepshowtips();
       stepshowGesture();
       step += 1;
@@ -135,6 +126,12 @@ void GameNewPlay::ClickTip() {
 
 void GameNewPlay::ClickTime() {
   if (isnewplay()) advance(false);
+}
+
+void GameNewPlay::regionNotGenerated() {
+  if (!isnewplay()) return;
+  engine::Log::error("tutorial: the region's puzzle could not be generated; the tutorial ends");
+  Complete();
 }
 
 void GameNewPlay::Complete() {

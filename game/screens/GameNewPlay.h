@@ -14,7 +14,8 @@
 // region timer read `isnewplay` and `step` and report through the hooks below.
 //
 // The tutorial never traps the player: a level record with no open region, or a level that
-// cannot be built, ends the tutorial and opens the pack list; a look-mode value left in the
+// cannot be built, ends the tutorial and opens the pack list; a region puzzle that cannot be
+// generated ends it on the game screen, whose pause then works; a look-mode value left in the
 // game state is put back to play; and finishing the level's last region ends it too.
 #include <memory>
 
@@ -49,6 +50,9 @@ class GameNewPlay {
   static void ClickTip();
   // The add-time button was tapped at step 9.
   static void ClickTime();
+  // The board could not generate the next region's puzzle: while active, the tutorial ends, so
+  // that pause leads out of the level.
+  static void regionNotGenerated();
   // A region was finished and others remain, or the level's last region was finished: ends
   // the tutorial for good ("saved" written).
   static void Complete();

@@ -14,6 +14,7 @@
 #include "game/data/GData.h"
 #include "game/data/Tools.h"
 #include "game/screens/Ctrl_Game.h"
+#include "game/screens/Ctrl_Level.h"
 #include "game/data/Game_AD_Event.h"
 #include "game/screens/Ctrl_GameTimeEvent.h"
 #include "game/screens/Ctrl_TipHuodetishi.h"
@@ -403,10 +404,10 @@ FW::ViewBase* opened() {
   return FW::FView::getView<V>();
 }
 
-// Each dialog over the home view, on a tall and a wide window.
+// Each dialog over the view it opens above, on a tall and a wide window.
 class TipDialogPictures : public ::testing::TestWithParam<apptest::WindowSize> {};
 
-TEST_P(TipDialogPictures, EachDialogIsDrawnOverTheScreenBeneath) {
+TEST_P(TipDialogPictures, EachDialogIsDrawnOverTheViewBeneathIt) {
   apptest::GameFixture game(GetParam());
   ASSERT_TRUE(game.reachHome());
   TiliManage::tili.wxtlcount = 2;
@@ -414,14 +415,7 @@ TEST_P(TipDialogPictures, EachDialogIsDrawnOverTheScreenBeneath) {
     const char* name;
     FW::ViewBase* (*open)();
   };
-  const Dialog dialogs[] = {
-      {"ViewTipHuodetishi", &opened<Ctrl_TipHuodetishi>},
-      {"ViewTipJiesuoguanqia", &opened<Ctrl_TipJiesuoguanqia>},
-      {"ViewTipWuxiantili", &opened<Ctrl_TipWuxiantili>},
-      {"ViewTipXiufushibai", &opened<Ctrl_TipXiufushibai>},
-      {"ViewTipZengjiashijian", &opened<Ctrl_TipZengjiashijian>},
-  };
-  for (const Dialog& d : dialogs) {
+  auto shoot = [&](const Dialog& d) {
     engine::LogCapture captured;
     FW::ViewBase* v = d.open();
     ASSERT_TRUE(v->isOpen()) << d.name;
@@ -430,7 +424,29 @@ TEST_P(TipDialogPictures, EachDialogIsDrawnOverTheScreenBeneath) {
     ASSERT_TRUE(tip && tip->ImageIcon && tip->Button1 && tip->Button2) << d.name;
     game.screenshot(std::string("dialog_") + d.name);
     v->close();
-  }
+  };
+
+  // Over the level list.
+  FW::FView::close<Ctrl_Home>();
+  GData::indexbag = &GData::bagconfig->bags.at(0);
+  FW::FView::open<Ctrl_Level>();
+  for (const Dialog& d : {Dialog{"ViewTipJiesuoguanqia", &opened<Ctrl_TipJiesuoguanqia>},
+                          Dialog{"ViewTipWuxiantili", &opened<Ctrl_TipWuxiantili>}})
+    shoot(d);
+
+  // Over the game screen with a region in play.
+  GArchive::config.newplay = true;
+  GData::levelvo->levelname = GData::levelvo->resname = "lv1_2";
+  GData::asmapdata = Tools::creategamedata(*GData::levelvo);
+  ASSERT_NE(GData::asmapdata, nullptr);
+  FW::FView::close<Ctrl_Level>();
+  FW::FView::open<Ctrl_Game>();
+  auto* screen = FW::FView::getView<Ctrl_Game>();
+  for (int i = 0; i < 300 && !screen->gametime->isplay; ++i) game.driver().step(0.02f);
+  for (const Dialog& d : {Dialog{"ViewTipHuodetishi", &opened<Ctrl_TipHuodetishi>},
+                          Dialog{"ViewTipZengjiashijian", &opened<Ctrl_TipZengjiashijian>},
+                          Dialog{"ViewTipXiufushibai", &opened<Ctrl_TipXiufushibai>}})
+    shoot(d);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TipDialogPictures,

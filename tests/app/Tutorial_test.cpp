@@ -20,7 +20,10 @@
 #include "game/data/GData.h"
 #include "game/data/Tools.h"
 #include "game/screens/Ctrl_TipZengjiashijian.h"
+#include "game/screens/Ctrl_Bag.h"
 #include "game/screens/Ctrl_Game.h"
+#include "game/screens/Ctrl_Home.h"
+#include "game/screens/Ctrl_Level.h"
 #include "game/screens/GameNewPlay.h"
 #include "puzzle/SArchiveMapData.h"
 
@@ -111,9 +114,8 @@ class TutorialRun {
   // From the home view: the start button.
   void tapStart() {
     ASSERT_TRUE(game_.homeOpen());
-    // What the home view's start button does while the tutorial is pending.
-    FW::FView::close<Ctrl_Home>();
-    GameNewPlay::play();
+    game_.tap(FW::FView::getView<Ctrl_Home>()->Button1);
+    EXPECT_FALSE(game_.homeOpen());
   }
   // The start button, then the board's first region in play.
   void start() {
@@ -139,15 +141,17 @@ class TutorialRun {
   apptest::GameFixture& game_;
 };
 
+// The tutorial flag as the "saved" record holds it.
+bool savedFlag() {
+  GArchive::config = {};
+  GArchive::readSetting();
+  return GArchive::config.newplay;
+}
+
 class TutorialTest : public ::testing::TestWithParam<apptest::WindowSize> {
  protected:
   TutorialTest() : game(GetParam()), run(game) {}
   void SetUp() override { ASSERT_TRUE(game.reachHome()); }
-  bool savedFlag() {
-    GArchive::config = {};
-    GArchive::readSetting();
-    return GArchive::config.newplay;
-  }
   apptest::GameFixture game;
   TutorialRun run;
 };
@@ -216,19 +220,15 @@ TEST_P(TutorialTest, TheTenStepsByThePointerEndWithTheFlagSavedAndTheNextStartHa
   ASSERT_TRUE(game.reachHome());
   EXPECT_TRUE(GArchive::config.newplay);
   EXPECT_FALSE(GameNewPlay::isnewplay());
-  GameNewPlay::play();
+  run.tapStart();
   EXPECT_FALSE(FW::FView::getView<Ctrl_Game>()->isOpen());
+  EXPECT_TRUE(FW::FView::getView<Ctrl_Bag>()->isOpen()) << "the pack list, as for every start after the tutorial";
 }
 
 class TutorialRulesTest : public ::testing::Test {
  protected:
   TutorialRulesTest() : run(game) {}
   void SetUp() override { ASSERT_TRUE(game.reachHome()); }
-  bool savedFlag() {
-    GArchive::config = {};
-    GArchive::readSetting();
-    return GArchive::config.newplay;
-  }
   apptest::GameFixture game;
   TutorialRun run;
 };
@@ -306,10 +306,25 @@ TEST_F(TutorialRulesTest, ATutorialLevelThatCannotBePlayedEndsTheTutorialInstead
     engine::LogCapture log;
     run.tapStart();
     EXPECT_FALSE(run.screen().isOpen());
+    EXPECT_TRUE(FW::FView::getView<Ctrl_Bag>()->isOpen()) << "the player goes on from the pack list";
     EXPECT_FALSE(GameNewPlay::isnewplay());
     EXPECT_TRUE(savedFlag());
     EXPECT_TRUE(log.contains("tutorial:"));
   }
+}
+
+TEST_F(TutorialRulesTest, ARegionWhosePuzzleCannotBeGeneratedEndsTheTutorialAndPauseLeadsOut) {
+  run.start();
+  engine::LogCapture log;
+  // What the board reports when the generator gives up on the next region.
+  GameNewPlay::regionNotGenerated();
+  EXPECT_FALSE(GameNewPlay::isnewplay());
+  EXPECT_FALSE(run.overlay().go->activeSelf());
+  EXPECT_TRUE(savedFlag());
+  EXPECT_TRUE(log.contains("tutorial:"));
+  game.tap(run.screen().ButtonPause);
+  EXPECT_FALSE(run.screen().isOpen());
+  EXPECT_TRUE(FW::FView::getView<Ctrl_Level>()->isOpen());
 }
 
 TEST_F(TutorialRulesTest, ALookModeValueLeftInTheGameStateStillPlaysTheTutorial) {
