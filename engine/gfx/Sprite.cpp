@@ -44,4 +44,20 @@ Vec2 Sprite::sizeInUnits() const {
   return {static_cast<float>(rect_.w) / pixelsPerUnit_, static_cast<float>(rect_.h) / pixelsPerUnit_};
 }
 
+bool Sprite::isBlank() const {
+  if (!texture_) return true;
+  if (blankKnown_ && blankVersion_ == texture_->version()) return blank_;
+  const Bitmap& pixels = texture_->bitmap();
+  blank_ = true;
+  for (int row = rect_.y; blank_ && row < rect_.y + rect_.h; ++row)
+    for (int x = rect_.x; x < rect_.x + rect_.w; ++x)
+      if (x >= 0 && row >= 0 && x < pixels.width() && row < pixels.height() && pixels.at(x, row).a != 0) {
+        blank_ = false;
+        break;
+      }
+  blankKnown_ = true;
+  blankVersion_ = texture_->version();
+  return blank_;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 // measured from its bottom-left corner; (0.5, 0.5) is the centre), how many texture pixels make
 // one world unit, and optional nine-slice borders in pixels. Sprites are immutable and shared by
 // std::shared_ptr; names are compared exactly.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,10 @@ class Sprite {
   // Natural size in world units: rect size / pixels per unit.
   Vec2 sizeInUnits() const;
 
+  // True when every pixel of the rectangle is fully transparent, so drawing it shows nothing
+  // (renderers skip it). Found once per version of the texture's pixels.
+  bool isBlank() const;
+
  private:
   std::string name_;
   std::shared_ptr<Texture> texture_;
@@ -47,6 +52,9 @@ class Sprite {
   Vec2 pivot_;
   float pixelsPerUnit_;
   SpriteBorder border_;
+  mutable bool blankKnown_ = false;
+  mutable bool blank_ = false;
+  mutable std::uint64_t blankVersion_ = 0;
 };
 
 }  // namespace engine

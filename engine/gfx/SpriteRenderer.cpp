@@ -25,7 +25,7 @@ void SpriteRenderer::worldRect(Vec2& lowerLeft, Vec2& size) const {
 }
 
 void SpriteRenderer::drawWorld(const WorldView& view, Renderer2D& out) const {
-  if (!sprite_ || !sprite_->texture()) return;
+  if (!sprite_ || !sprite_->texture() || sprite_->isBlank()) return;
   Vec2 lowerLeft, size;
   worldRect(lowerLeft, size);
   if (size.x == 0 || size.y == 0 || !view.overlaps(lowerLeft, size)) return;

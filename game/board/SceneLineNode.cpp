@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/scene/Scene.h"
 #include "framework/FC.h"
+#include "game/board/BoardNode.h"
 #include "game/data/GValue.h"
 
 namespace hotfix {
@@ -26,12 +26,7 @@ void SceneLineNode::declareBindings(FW::BindTable& t) {
 }
 
 void SceneLineNode::init(engine::Node* parent) {
-  engine::Node* node = FW::FC::Res->getInstanceSync(GValue::Sceneline);
-  if (!node) node = parent->scene().createNode(GValue::Sceneline);  // a missing template was logged by the provider
-  go = node->handle();
-  node->setParent(parent);
-  node->setLocalScale({1, 1, 1});
-  FW::FC::UIFormat(*this, node);
+  go = BoardNode::make(GValue::Sceneline, parent, *this)->handle();
 }
 
 void SceneLineNode::setPosition(int cellX, int cellY) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/tween/Tweens.h"
-#include "engine/scene/Scene.h"
 #include "framework/FC.h"
+#include "game/board/BoardNode.h"
 #include "game/board/MaterialManage.h"
 #include "game/data/GValue.h"
 
@@ -17,12 +17,7 @@ void SceneTileNode::declareBindings(FW::BindTable& t) {
 }
 
 void SceneTileNode::init(engine::Node* parent) {
-  engine::Node* node = FW::FC::Res->getInstanceSync(GValue::Scenetile);
-  if (!node) node = parent->scene().createNode(GValue::Scenetile);  // a missing template was logged by the provider
-  go = node->handle();
-  node->setParent(parent);
-  node->setLocalScale({1, 1, 1});
-  FW::FC::UIFormat(*this, node);
+  go = BoardNode::make(GValue::Scenetile, parent, *this)->handle();
   if (icon) icon->setMaterial(MaterialManage::getuitilematerial());
 }
 

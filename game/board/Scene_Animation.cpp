@@ -44,9 +44,18 @@ void Scene_Animation::showall() {
 
 void Scene_Animation::completeall(float anitime) { moveTo(pview, wholePicturePosition(), 0, anitime); }
 
+float Scene_Animation::regionScale(const smap::SArchiveMapGroup& group) const {
+  float scale = 1;
+  const float w = static_cast<float>(group.w) + 1, h = static_cast<float>(group.h) + 1;
+  if (viewWidth > 0 && w > viewWidth) scale = std::min(scale, viewWidth / w);
+  if (viewHeight > 0 && h > viewHeight) scale = std::min(scale, viewHeight / h);
+  return scale;
+}
+
 void Scene_Animation::gotogroup(float waittime, float anitime, const smap::SArchiveMapGroup& group) {
   const engine::Vec3 c = regionCentre(group);
-  moveTo(1, {-c.x, -c.y, 0}, waittime, anitime);
+  const float s = regionScale(group);
+  moveTo(s, {-c.x * s, -c.y * s, 0}, waittime, anitime);
 }
 
 void Scene_Animation::zoomout(const smap::SArchiveMapGroup& group, float anitime, float scale) {

@@ -7,6 +7,10 @@
 // Every move is a scale tween and a local-move tween started together (ease in-out cubic, the
 // same delay and duration). A new move stops the one still running, so the last move asked for
 // is the one the board ends on.
+//
+// A region is shown at scale 1, or smaller when it would not fit the camera's view with half a
+// cell to spare on each side (a region a cell larger than the cut limits on a wide window), so
+// that no region in play is ever partly off screen.
 #include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenGroup.h"
@@ -21,6 +25,8 @@ class Scene_Animation {
   float pview = 1;                         // scale at which the whole picture fits the view
   float drawcentrex = 0;                   // half the picture's width in cells
   float drawcentrey = 0;
+  float viewWidth = 0;   // the camera's view in board units; 0 when not known (no limit)
+  float viewHeight = 0;
 
   explicit Scene_Animation(engine::Node* grid);
 
@@ -35,6 +41,8 @@ class Scene_Animation {
   void gotogroup(float waittime, float anitime, const smap::SArchiveMapGroup& group);
   // Over anitime: the given scale, the region's centre at the origin.
   void zoomout(const smap::SArchiveMapGroup& group, float anitime, float scale);
+  // The scale at which a region is shown: 1, or less when it does not fit the view.
+  float regionScale(const smap::SArchiveMapGroup& group) const;
   // Stops the running move where it stands.
   void stop() { moves_.killAll(); }
 

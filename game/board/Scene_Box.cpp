@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/scene/Scene.h"
 #include "framework/FC.h"
+#include "game/board/BoardNode.h"
 #include "game/board/MaterialManage.h"
 #include "game/data/GValue.h"
 
@@ -16,12 +16,7 @@ void Scene_Box::declareBindings(FW::BindTable& t) {
 }
 
 void Scene_Box::init(engine::Node* parent) {
-  engine::Node* node = FW::FC::Res->getInstanceSync(GValue::Scenebox);
-  if (!node) node = parent->scene().createNode(GValue::Scenebox);  // a missing template was logged by the provider
-  go = node->handle();
-  node->setParent(parent);
-  node->setLocalScale({1, 1, 1});
-  FW::FC::UIFormat(*this, node);
+  go = BoardNode::make(GValue::Scenebox, parent, *this)->handle();
   if (yuan) yuan->node()->setActive(false);
   for (auto* sprite : {icon.get(), yuan.get()})
     if (sprite) sprite->setMaterial(MaterialManage::getXianxingguang());

@@ -129,6 +129,10 @@ void Scene_Game::setUp(std::shared_ptr<smap::SArchiveMapData> record, bool play)
   stilemapline->clear();
   removetips();
   animation->init(GData::scenew, GData::sceneh, static_cast<float>(am.w), static_cast<float>(am.h));
+  if (const engine::Camera* camera = engine::Camera::main(go->scene()); camera && camera->pixelHeight() > 0) {
+    animation->viewHeight = camera->orthographicSize() * 2;
+    animation->viewWidth = animation->viewHeight * static_cast<float>(camera->pixelWidth()) / static_cast<float>(camera->pixelHeight());
+  }
   animation->showall();
   nextgroup = nullptr;
   box = nullptr;

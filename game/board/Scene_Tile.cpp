@@ -85,9 +85,4 @@ void Scene_Tile::removeallbox() {
   for (auto& node : tilelist) node->setBox(nullptr);
 }
 
-void Scene_Tile::forgetbox(const Scene_Box& box) {
-  for (auto& node : tilelist)
-    if (node->box == &box) node->setBox(nullptr);
-}
-
 }  // namespace hotfix

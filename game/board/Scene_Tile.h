@@ -39,8 +39,6 @@ class Scene_Tile {
   void setdrawbox(Scene_Box& box, bool candraw);
   // Every node freed from its box.
   void removeallbox();
-  // Every node whose box is `box` is freed (the box leaves the board).
-  void forgetbox(const Scene_Box& box);
 };
 
 }  // namespace hotfix

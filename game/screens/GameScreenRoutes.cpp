@@ -7,6 +7,10 @@
 #include "game/screens/Ctrl_Level.h"
 #define TILEPAINT_HAS_LEVEL_LIST 1
 #endif
+#if __has_include("game/screens/Ctrl_Setting.h")
+#include "game/screens/Ctrl_Setting.h"
+#define TILEPAINT_HAS_SETTINGS 1
+#endif
 #if __has_include("game/screens/Ctrl_TipHuodetishi.h")
 #include "game/screens/Ctrl_TipHuodetishi.h"
 #define TILEPAINT_HAS_HINT_DIALOG 1
@@ -27,6 +31,14 @@ void openLevelList() {
   FW::FView::open<Ctrl_Level>();
 #else
   reportMissing("Ctrl_Level");
+#endif
+}
+
+void openSettings() {
+#ifdef TILEPAINT_HAS_SETTINGS
+  FW::FView::open<Ctrl_Setting>();
+#else
+  reportMissing("Ctrl_Setting");
 #endif
 }
 

@@ -4,8 +4,10 @@
 
 #include "framework/FView.h"
 #include "game/screens/Ctrl_Game.h"
+#include "game/screens/Ctrl_GameTip.h"
 #include "game/screens/Ctrl_Home.h"
 #include "game/screens/Ctrl_Loading.h"
+#include "game/screens/Ctrl_SaveImage.h"
 
 namespace hotfix {
 
@@ -13,6 +15,8 @@ void ViewRegister::register_() {
   FW::FView::register_(std::make_unique<Ctrl_Loading>());
   FW::FView::register_(std::make_unique<Ctrl_Home>());
   FW::FView::register_(std::make_unique<Ctrl_Game>());
+  FW::FView::register_(std::make_unique<Ctrl_GameTip>());
+  FW::FView::register_(std::make_unique<Ctrl_SaveImage>());
 }
 
 }  // namespace hotfix

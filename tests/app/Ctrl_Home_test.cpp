@@ -5,6 +5,10 @@
 #include "ScreensFixture.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/gfx/Grid.h"
+#include "framework/FScene.h"
+#include "game/board/Scene_Back.h"
+#include "game/board/Scene_Game.h"
 #include "game/data/GData.h"
 #include "game/screens/ViewRegister.h"
 
@@ -137,6 +141,35 @@ TEST_F(CtrlHomeTest, ATemplateMissingComponentsOpensAndNamesEachFault) {
   EXPECT_FALSE(home->ImageIcon);
   EXPECT_TRUE(log.contains("\"ViewHome/Button1\" has no Button"));
   EXPECT_TRUE(log.contains("\"ViewHome/ImageIcon\" has no Image"));
+}
+
+}  // namespace
+
+namespace {
+
+class CtrlHomeBoardTest : public CtrlHomeTest {};
+
+TEST_F(CtrlHomeBoardTest, TheFirstOpeningBuildsTheBoardOnceUnderTheWorldRoot) {
+  engine::Node* worldRoot = driver.scene().createNode("SceneRoot");
+  FW::FScene::init(worldRoot);
+  engine::Node* backdrop = res->addTemplate("gameback");
+  backdrop->scene().createNode("back", backdrop);
+  engine::Node* board = res->addTemplate("gamescene");
+  board->scene().createNode("grid", board)->addComponent<engine::Grid>();
+  FW::FView::open<Ctrl_Home>();
+  ASSERT_NE(hotfix::GData::scene, nullptr);
+  ASSERT_NE(hotfix::GData::back, nullptr);
+  hotfix::Scene_Game* first = hotfix::GData::scene;
+  EXPECT_EQ(first->go->parent(), worldRoot);
+  EXPECT_EQ(hotfix::GData::back->go->parent(), worldRoot);
+  EXPECT_FALSE(first->grid->node()->activeSelf());  // hidden until a level is set up
+  FW::FView::close<Ctrl_Home>();
+  FW::FView::open<Ctrl_Home>();
+  EXPECT_EQ(hotfix::GData::scene, first);
+  EXPECT_EQ(res->lookups["gamescene"], 1);
+  EXPECT_EQ(res->lookups["gameback"], 1);
+  EXPECT_EQ(worldRoot->childCount(), 2);
+  FW::FScene::reset();
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ class CtrlLoadingTest : public apptest::ScreensFixture {
 
 TEST_F(CtrlLoadingTest, RegistersTheViewsInTableOrder) {
   const auto& views = FW::FView::views();
-  ASSERT_EQ(views.size(), 3u);
+  ASSERT_EQ(views.size(), 5u);
   EXPECT_EQ(views[0].get(), loading);
   EXPECT_EQ(views[1].get(), home);
   auto* game = FW::FView::getView<hotfix::Ctrl_Game>();
@@ -43,6 +43,10 @@ TEST_F(CtrlLoadingTest, RegistersTheViewsInTableOrder) {
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(game->layer, 6);
   EXPECT_EQ(game->template_, "ViewGame");
+  EXPECT_EQ(views[3]->layer, 7);
+  EXPECT_EQ(views[3]->template_, "ViewGameTip");
+  EXPECT_EQ(views[4]->layer, 7);
+  EXPECT_EQ(views[4]->template_, "ViewSaveImage");
 }
 
 TEST_F(CtrlLoadingTest, OnTheDesktopTheHomeViewOpensOnceMoreThanOneSecondHasGathered) {

@@ -17,7 +17,9 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/FrameRenderer.h"
 #include "engine/loop/TestDriver.h"
+#include "engine/loop/Time.h"
 #include "engine/platform/DataDir.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/util/Random.h"
 #include "framework/BundleRes.h"
@@ -30,9 +32,11 @@
 #include "game/board/Scene_Boxgroup.h"
 #include "game/board/Scene_Game.h"
 #include "game/board/Scene_Tile.h"
+#include "game/data/GArchive.h"
 #include "game/data/GData.h"
 #include "game/data/TexturePicture.h"
 #include "game/data/Tools.h"
+#include "game/screens/Ctrl_Home.h"
 #include "puzzle/SMapManage.h"
 
 namespace boardtest {
@@ -50,23 +54,18 @@ class BoardTicks : public engine::ComponentOf<BoardTicks> {
   }
 };
 
-// The constant level parameters of the home view, for a level of pack 1.
+// The number of captured log lines that contain `fragment`.
+inline int linesWith(const engine::LogCapture& log, std::string_view fragment) {
+  int n = 0;
+  for (const std::string& t : log.texts()) n += t.find(fragment) != std::string::npos ? 1 : 0;
+  return n;
+}
+
+// The home view's constant level parameters, named for a level of pack 1.
 inline std::shared_ptr<hotfix::LevelVO> levelParameters(const std::string& name, int id) {
-  auto vo = std::make_shared<hotfix::LevelVO>();
-  vo->tilecount = 6;
-  vo->maxtext = 16;
-  vo->mintextcount = 5;
-  vo->maxtextcount = 15;
-  vo->backcolor = hotfix::ColorVO{0.12f, 0.3f, 0.37f};
-  hotfix::LevelCutVO cut;
-  cut.tolerance = 0.03f;
-  cut.alpha = 0.5f;
-  cut.mincell = 3;
-  cut.maxcell = 9;
-  cut.maxw = 14;
-  cut.maxh = 14;
-  cut.mincount = 40;
-  vo->cut = cut;
+  hotfix::Ctrl_Home home;
+  home.creategameconfig();
+  auto vo = hotfix::GData::levelvo;
   vo->levelname = name;
   vo->resname = name;
   vo->id = id;
@@ -112,12 +111,19 @@ class BoardFixture : public ::testing::Test {
     bag.count = 12;
     hotfix::GData::indexbag = &bag;
     hotfix::GData::levelvo = levelParameters("lv1_1", 1);
+    hotfix::GArchive::config = {};
+    hotfix::GArchive::config.newplay = true;  // the tutorial is done unless a test says otherwise
+    hotfix::GArchive::bagdata = {};
+    hotfix::GArchive::mapdatas.clear();
   }
 
   void TearDown() override {
     hotfix::GData::asmapdata.reset();
     hotfix::GData::levelvo.reset();
     hotfix::GData::indexbag = nullptr;
+    hotfix::GArchive::config = {};
+    hotfix::GArchive::mapdatas.clear();
+    engine::Random::setSource(nullptr);
     FW::FScene::reset();
     FW::FSound::reset();
     FW::FC::Res = std::move(previousRes);
@@ -142,8 +148,13 @@ class BoardFixture : public ::testing::Test {
     return record;
   }
 
-  // Frames of 0.02 s until `seconds` more have passed.
-  void run(float seconds) { driver.runFor(seconds); }
+  // Frames of 0.02 s until the clock reaches `seconds` past the end of the previous run, so
+  // that a test's times add up to the moments it names.
+  void run(float seconds) {
+    if (clockTarget_ < engine::Time::realtimeSinceStartup()) clockTarget_ = engine::Time::realtimeSinceStartup();
+    clockTarget_ += seconds;
+    while (engine::Time::realtimeSinceStartup() < clockTarget_ - 1e-4) driver.step(0.02f);
+  }
 
   // The screen pixel of a board point (cell units), through the grid node and the camera.
   engine::Vec2 screenOf(float x, float y) {
@@ -173,6 +184,8 @@ class BoardFixture : public ::testing::Test {
     ASSERT_TRUE(engine::FrameRenderer::saveFrame(driver.scene(), kWidth, kHeight, path.string()));
   }
 
+  float gridScale() { return board.grid->node()->localScale().x; }
+  engine::Vec3 gridPosition() { return board.grid->node()->localPosition(); }
   int committedBoxes() const { return static_cast<int>(board.sboxgroup->boxlist.size()); }
   int shownTiles() const {
     int n = 0;
@@ -180,6 +193,7 @@ class BoardFixture : public ::testing::Test {
     return n;
   }
 
+  double clockTarget_ = 0;
   engine::TestDriver driver{kWidth, kHeight};
   engine::TemporaryDataDir dataDir;
   std::shared_ptr<engine::AssetPackage> package;

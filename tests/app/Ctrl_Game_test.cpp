@@ -1,0 +1,299 @@
+// The game screen over the real "ViewGame" template: what an opening resets, the progress
+// count-up, the board's three reports, the buttons in every state, the hint paid once per
+// region, the look toggle, and the screen refusing to open without a board or a record.
+#include "game/screens/Ctrl_Game.h"
+
+#include <gtest/gtest.h>
+
+#include "GameScreenFixture.h"
+#include "engine/platform/Log.h"
+#include "engine/gfx/Sprite.h"
+#include "game/data/Game_AD_Event.h"
+#include "game/data/Game_ADManage.h"
+
+namespace {
+
+using hotfix::Ctrl_Game;
+using hotfix::GData;
+using hotfix::GameNewPlay;
+
+class CtrlGameTest : public apptest::GameScreenFixture {
+ protected:
+  void SetUp() override {
+    GameScreenFixture::SetUp();
+    chooseLevel(2);
+  }
+  smap::SArchiveMapData& record() { return *GData::asmapdata; }
+  void setCounts(int finished, int all) {
+    record().finishcount = finished;
+    record().allcount = all;
+  }
+  std::string toggleSprite() const {
+    auto sprite = game->ButtonSaveImage->sprite();
+    return sprite ? sprite->name() : "";
+  }
+  std::size_t mark() const { return FW::FSound::effects().size(); }
+};
+
+TEST_F(CtrlGameTest, AnOpeningResetsTheScreenForTheLevelInGData) {
+  setCounts(30, 120);
+  openGame();
+  ASSERT_TRUE(game->isOpen());
+  EXPECT_EQ(game->go()->parent()->name(), "layer_6");
+  EXPECT_FALSE(game->SliderProgress->node()->activeSelf());
+  EXPECT_FALSE(game->ButtonComplete->node()->activeSelf());
+  EXPECT_TRUE(game->ImageTishiAD->activeSelf());
+  EXPECT_FALSE(game->hastishi);
+  EXPECT_FALSE(game->boxtext->activeSelf());
+  EXPECT_EQ(game->oldcount, 30);
+  EXPECT_EQ(game->newcount, 30);
+  EXPECT_EQ(game->maxcount, 120);
+  EXPECT_FLOAT_EQ(game->Imagebar->fillAmount(), 0.25f);
+  EXPECT_EQ(game->Texttile->text(), "21 X 21 Pixels");
+  EXPECT_EQ(game->TextProgress->text(), "0%");  // the template's own text until a count-up
+  EXPECT_FLOAT_EQ(game->gametime->time, 120);
+  EXPECT_FALSE(game->gametime->isplay);
+  EXPECT_EQ(game->gametime->TextTime->text(), "02:00");
+  EXPECT_EQ(toggleSprite(), "newui27");
+  EXPECT_FALSE(GData::islookmode);
+  EXPECT_EQ(game->ButtonSaveImage.get(), game->ButtonSave->node()->getComponent<engine::Image>());
+}
+
+TEST_F(CtrlGameTest, ARegionOf120TilesCountsUpOneTileAFrameIn4Seconds) {
+  setCounts(0, 240);
+  openGame();
+  record().finishcount = 120;
+  const std::size_t before = mark();
+  game->completeMiniLevel();
+  EXPECT_EQ(soundsSince(before), std::vector<std::string>{"wanche1"});
+  EXPECT_FLOAT_EQ(game->showtime, 4.0f);
+  for (int frame = 1; frame <= 120; ++frame) {
+    driver.step(1.0f / 60.0f);
+    ASSERT_EQ(game->oldcount, frame);
+  }
+  EXPECT_EQ(game->TextProgress->text(), "50%");
+  EXPECT_FLOAT_EQ(game->Imagebar->fillAmount(), 0.5f);
+  EXPECT_TRUE(game->SliderProgress->node()->activeSelf());
+  EXPECT_FLOAT_EQ(game->SliderProgress->value(), 0.5f);
+  driver.runFor(2.1f, 1.0f / 60.0f);
+  EXPECT_EQ(game->oldcount, 120);
+  EXPECT_FALSE(game->SliderProgress->node()->activeSelf());
+  EXPECT_EQ(game->TextProgress->text(), "50%");
+}
+
+TEST_F(CtrlGameTest, ThePercentTextTruncatesTowardZero) {
+  // 37.9 %: 91 of 240 tiles.
+  setCounts(90, 240);
+  openGame();
+  record().finishcount = 91;
+  game->completeMiniLevel();
+  driver.step(1.0f / 60.0f);
+  EXPECT_EQ(game->TextProgress->text(), "37%");
+}
+
+TEST_F(CtrlGameTest, TheLastRegionShowsTheCompleteButtonAndCountsUpWithoutTheSlider) {
+  setCounts(100, 110);
+  openGame();
+  game->gametime->setPlaying(true);
+  record().finishcount = 110;
+  const std::size_t before = mark();
+  game->completeLevel();
+  EXPECT_EQ(soundsSince(before), std::vector<std::string>{"wancheng2"});
+  EXPECT_TRUE(game->isComplete);
+  EXPECT_FALSE(game->gametime->isplay);
+  EXPECT_TRUE(game->ButtonComplete->node()->activeSelf());
+  EXPECT_TRUE(game->ImageTishiAD->activeSelf());
+  driver.runFor(0.5f, 1.0f / 60.0f);
+  EXPECT_FALSE(game->SliderProgress->node()->activeSelf());
+  EXPECT_EQ(game->TextProgress->text(), "100%");
+  EXPECT_FLOAT_EQ(game->Imagebar->fillAmount(), 1.0f);
+  EXPECT_EQ(hotfix::Game_ADManage::getOpenType(GData::nextlevel), 1);
+}
+
+TEST_F(CtrlGameTest, AFinishedRegionResetsTheTimerAndTheHintBadge) {
+  setCounts(0, 100);
+  openGame();
+  game->startPlay();
+  EXPECT_TRUE(game->gametime->isplay);
+  driver.runFor(1.0f, 0.05f);
+  EXPECT_LT(game->gametime->time, 119.1f);
+  game->closeADTishi();
+  record().finishcount = 40;
+  game->completeMiniLevel();
+  EXPECT_FLOAT_EQ(game->gametime->time, 120);
+  EXPECT_FALSE(game->gametime->isplay);
+  EXPECT_FALSE(game->hastishi);
+  EXPECT_TRUE(game->ImageTishiAD->activeSelf());
+}
+
+TEST_F(CtrlGameTest, AHintAdvertPaysForEveryHintOfTheRegionOnly) {
+  setCounts(0, 100);
+  openGame();
+  engine::LogCapture log;
+  std::size_t before = mark();
+  game->tipsclick();  // costs an advert: the hint dialog is asked for, no sound here
+  EXPECT_TRUE(soundsSince(before).empty());
+  EXPECT_TRUE(log.contains("Ctrl_TipHuodetishi"));
+  EXPECT_FALSE(game->hastishi);
+
+  // Other advert types, and failed adverts, change nothing here.
+  FW::GlobalEventSystem::Trigger(hotfix::Game_AD_Event(true, hotfix::Game_AD_Type::time, ""));
+  FW::GlobalEventSystem::Trigger(hotfix::Game_AD_Event(false, hotfix::Game_AD_Type::tishi, ""));
+  EXPECT_FALSE(game->hastishi);
+  before = mark();
+  FW::GlobalEventSystem::Trigger(hotfix::Game_AD_Event(true, hotfix::Game_AD_Type::tishi, ""));
+  EXPECT_TRUE(game->hastishi);
+  EXPECT_FALSE(game->ImageTishiAD->activeSelf());
+  EXPECT_EQ(soundsSince(before), std::vector<std::string>{"tishi"});
+
+  log.clear();
+  before = mark();
+  game->tipsclick();
+  game->tipsclick();
+  EXPECT_EQ(soundsSince(before), (std::vector<std::string>{"tishi", "tishi"}));
+  EXPECT_FALSE(log.contains("Ctrl_TipHuodetishi"));
+
+  record().finishcount = 30;
+  game->completeMiniLevel();
+  log.clear();
+  game->tipsclick();
+  EXPECT_TRUE(log.contains("Ctrl_TipHuodetishi"));
+}
+
+// What each button does in each state: sounds played, and whether the screen stays open.
+struct ButtonCase {
+  const char* name;
+  void (Ctrl_Game::*click)();
+  enum State { Playing, Tutorial, Complete } state;
+  std::vector<std::string> sounds;
+  bool staysOpen;
+};
+
+class CtrlGameButtonTest : public CtrlGameTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(CtrlGameButtonTest, PlaysItsSoundsAndLeavesOrStays) {
+  const ButtonCase& c = GetParam();
+  setCounts(0, 100);
+  if (c.state == ButtonCase::Tutorial) hotfix::GArchive::config.newplay = false;
+  openGame();
+  if (c.state == ButtonCase::Tutorial) GameNewPlay::step = 2;
+  if (c.state == ButtonCase::Complete) {
+    record().finishcount = 100;
+    game->completeLevel();
+  }
+  const std::size_t before = mark();
+  (game->*c.click)();
+  EXPECT_EQ(soundsSince(before), c.sounds);
+  EXPECT_EQ(game->isOpen(), c.staysOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, CtrlGameButtonTest,
+    ::testing::Values(
+        ButtonCase{"PausePlaying", &Ctrl_Game::pauseclick, ButtonCase::Playing, {"ui_button"}, false},
+        ButtonCase{"PauseTutorial", &Ctrl_Game::pauseclick, ButtonCase::Tutorial, {}, true},
+        ButtonCase{"TipsComplete", &Ctrl_Game::tipsclick, ButtonCase::Complete, {}, true},
+        ButtonCase{"TipsTutorialStep2", &Ctrl_Game::tipsclick, ButtonCase::Tutorial, {}, true},
+        ButtonCase{"ResetPlaying", &Ctrl_Game::resetclick, ButtonCase::Playing, {"shuaxin"}, true},
+        ButtonCase{"ResetTutorial", &Ctrl_Game::resetclick, ButtonCase::Tutorial, {}, true},
+        ButtonCase{"ResetComplete", &Ctrl_Game::resetclick, ButtonCase::Complete, {}, true},
+        ButtonCase{"SavePlaying", &Ctrl_Game::saveclick, ButtonCase::Playing, {"ui_button"}, true},
+        ButtonCase{"SaveTutorial", &Ctrl_Game::saveclick, ButtonCase::Tutorial, {}, true},
+        ButtonCase{"SaveComplete", &Ctrl_Game::saveclick, ButtonCase::Complete, {}, true},
+        ButtonCase{"CompleteComplete", &Ctrl_Game::completeclick, ButtonCase::Complete, {"ui_button"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CtrlGameTest, PauseAndCompleteHideTheBoardAndAskForTheLevelList) {
+  setCounts(0, 100);
+  for (void (Ctrl_Game::*leave)() : {&Ctrl_Game::pauseclick, &Ctrl_Game::completeclick}) {
+    openGame();
+    engine::LogCapture log;
+    (game->*leave)();
+    EXPECT_FALSE(game->isOpen());
+    EXPECT_TRUE(log.contains("Ctrl_Level"));
+  }
+}
+
+TEST_F(CtrlGameTest, TheTutorialHintButtonFollowsTheSteps) {
+  setCounts(0, 100);
+  hotfix::GArchive::config.newplay = false;
+  openGame();
+  EXPECT_EQ(GameNewPlay::step, 1);
+  struct StepCase {
+    int step;
+    std::vector<std::string> sounds;
+    int stepAfter;
+  };
+  for (const StepCase& c : std::vector<StepCase>{{4, {}, 4}, {5, {"tishi"}, 6}, {7, {"tishi"}, 8},
+                                                 {8, {}, 8}, {9, {"tishi"}, 9}, {12, {"tishi"}, 12}}) {
+    GameNewPlay::step = c.step;
+    const std::size_t before = mark();
+    game->tipsclick();
+    EXPECT_EQ(soundsSince(before), c.sounds) << "step " << c.step;
+    EXPECT_EQ(GameNewPlay::step, c.stepAfter) << "step " << c.step;
+  }
+}
+
+TEST_F(CtrlGameTest, TheLookToggleSwitchesBetweenRegionAndPictureAndResetsAtOpening) {
+  setCounts(10, 100);
+  openGame();
+  game->saveclick();
+  EXPECT_TRUE(GData::islookmode);
+  EXPECT_EQ(toggleSprite(), "newui28");
+  game->saveclick();
+  EXPECT_FALSE(GData::islookmode);
+  EXPECT_EQ(toggleSprite(), "newui27");
+  game->saveclick();
+  game->pauseclick();  // left while the whole picture shows
+  openGame();
+  EXPECT_FALSE(GData::islookmode);
+  EXPECT_EQ(toggleSprite(), "newui27");
+  game->saveclick();
+  EXPECT_TRUE(GData::islookmode);
+}
+
+TEST_F(CtrlGameTest, TheLookToggleChangesNothingInLookModeOrOnceEveryRegionIsDone) {
+  struct LookCase {
+    int gamemode;
+    int finished;
+  };
+  for (const LookCase& c : {LookCase{2, 10}, LookCase{1, 100}}) {
+    GData::gamemode = c.gamemode;
+    setCounts(c.finished, 100);
+    openGame();
+    const std::size_t before = mark();
+    game->saveclick();
+    EXPECT_EQ(soundsSince(before), std::vector<std::string>{"ui_button"});
+    EXPECT_FALSE(GData::islookmode);
+    EXPECT_EQ(toggleSprite(), "newui27");
+  }
+}
+
+TEST_F(CtrlGameTest, TheScreenDoesNotOpenWithoutABoardOrARecord) {
+  engine::LogCapture log;
+  hotfix::Scene_Game* scene = GData::scene;
+  GData::scene = nullptr;
+  openGame();
+  EXPECT_FALSE(game->isOpen());
+  EXPECT_TRUE(log.contains("no board"));
+  GData::scene = scene;
+  auto record = GData::asmapdata;
+  GData::asmapdata = nullptr;
+  openGame();
+  EXPECT_FALSE(game->isOpen());
+  GData::asmapdata = record;
+  openGame();
+  EXPECT_TRUE(game->isOpen());
+}
+
+TEST_F(CtrlGameTest, ALevelWithNoTilesShowsZeroProgress) {
+  setCounts(0, 0);
+  openGame();
+  EXPECT_FLOAT_EQ(game->Imagebar->fillAmount(), 0.0f);
+  game->completeLevel();
+  driver.step(1.0f / 60.0f);
+  EXPECT_EQ(game->TextProgress->text(), "0%");
+  EXPECT_FLOAT_EQ(game->Imagebar->fillAmount(), 0.0f);
+}
+
+}  // namespace

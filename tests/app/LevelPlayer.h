@@ -1,0 +1,92 @@
+#pragma once
+// Plays the region in play on the board the way a player does: through the test driver's
+// pointer, in screen pixels, through the main camera. The answers are read from the region's
+// puzzle record (one rectangle per solution id; rectangles of one tile are the board's fixed
+// boxes and need no drawing).
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "engine/gfx/Camera.h"
+#include "engine/loop/TestDriver.h"
+#include "game/board/Scene_Game.h"
+#include "game/data/GData.h"
+#include "puzzle/SArchiveGameMap.h"
+#include "puzzle/SArchiveMapData.h"
+
+namespace apptest {
+
+struct CellRect {
+  int sx = 0, sy = 0, ex = 0, ey = 0;  // inclusive board cells
+  int number = 0;
+  int area() const { return (ex - sx + 1) * (ey - sy + 1); }
+};
+
+class LevelPlayer {
+ public:
+  explicit LevelPlayer(engine::TestDriver& driver) : driver_(driver) {}
+
+  // The answer rectangles of the region in play, in solution id order, each with its number.
+  static std::vector<CellRect> answers() {
+    std::map<int, CellRect> byTips;
+    const smap::SArchiveGameMap& map = *hotfix::GData::asmapdata->gamemap;
+    for (const auto& t : map.tiles) {
+      const int x = map.x + t.x;
+      const int y = map.y + t.y;
+      auto [it, fresh] = byTips.try_emplace(t.tips, CellRect{x, y, x, y, 0});
+      CellRect& r = it->second;
+      r.sx = std::min(r.sx, x);
+      r.sy = std::min(r.sy, y);
+      r.ex = std::max(r.ex, x);
+      r.ey = std::max(r.ey, y);
+      if (t.text > 0) r.number = t.text;
+    }
+    std::vector<CellRect> out;
+    for (const auto& [id, r] : byTips) out.push_back(r);
+    return out;
+  }
+
+  // The screen pixel at the centre of board cell (x, y).
+  static engine::Vec2 cellToScreen(int x, int y) {
+    const engine::Node* grid = hotfix::GData::scene->grid->node();
+    const engine::Vec3 world = grid->worldTransform().apply({x + 0.5f, y + 0.5f, 0});
+    const engine::Camera* camera = engine::Camera::main(grid->scene());
+    const engine::Vec3 screen = camera->worldToScreen(world);
+    return {screen.x, screen.y};
+  }
+
+  void press(int x, int y) {
+    driver_.press(cellToScreen(x, y));
+    driver_.step(kFrame);
+  }
+  void moveTo(int x, int y) {
+    driver_.moveTo(cellToScreen(x, y));
+    driver_.step(kFrame);
+  }
+  void release() {
+    driver_.release();
+    driver_.step(kFrame);
+  }
+  // Press on the start cell, drag to the end cell, release.
+  void draw(const CellRect& r) {
+    press(r.sx, r.sy);
+    if (r.ex != r.sx || r.ey != r.sy) moveTo(r.ex, r.ey);
+    release();
+  }
+
+  // Frames until the board has a region in play (at most `seconds`); false if none came.
+  bool waitForPlay(float seconds = 10) {
+    for (float t = 0; t < seconds; t += kFrame) {
+      if (hotfix::GData::scene->playing) return true;
+      driver_.step(kFrame);
+    }
+    return hotfix::GData::scene->playing;
+  }
+
+  static constexpr float kFrame = 0.02f;
+
+ private:
+  engine::TestDriver& driver_;
+};
+
+}  // namespace apptest
