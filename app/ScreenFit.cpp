@@ -1,5 +1,6 @@
 #include "app/ScreenFit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hotfix {
@@ -22,7 +23,10 @@ ScreenFit fitScreen(int width, int height) {
   if (fit.wide) {
     fit.gameW = 12;
     fit.gameH = 14;
-    fit.cameraSize = h * 7.5f / w;
+    // Below a 3:4 shape the width alone would leave too little height: the camera keeps at
+    // least the height a 3:4 window gets, so that a region of the largest size stays on screen
+    // between the game screen's top and bottom bars.
+    fit.cameraSize = std::max(h * 7.5f / w, kWideMinCameraSize);
     fit.sceneW = 10;
     fit.sceneH = static_cast<float>(static_cast<int>(std::ceil(fit.cameraSize)));
   } else {

@@ -23,6 +23,9 @@ struct ScreenFit {
 inline constexpr float kDesignWidth = 1500.0f;
 inline constexpr float kDesignHeight = 3000.0f;
 inline constexpr double kAspectThreshold = 1.6;
+// The smallest camera half height of a wide window (that of a 3:4 window): 20 world units of
+// height, room for a region of 15 rows with a band of 2.5 units above and below for the bars.
+inline constexpr float kWideMinCameraSize = 10.0f;
 
 // The UI scale alone, as the re-fit after a screen change uses it.
 float uiScaleFor(int width, int height);

@@ -12,9 +12,17 @@
 // write is logged and leaves the old file as it was.
 //
 // Reading: no file, or an empty one, is "no record" (nullopt). A file that
-// cannot be read or does not hold a valid record of the expected class is
-// reported in one log line naming the file and the fault, renamed aside to
-// "<name>.dat.bad" (replacing an older one), and then treated as missing.
+// cannot be read, does not hold a valid record of the expected class, or needs
+// more memory than there is, is reported in one log line naming the file and
+// the fault, renamed aside and then treated as missing. Damaged copies are
+// numbered in the order they were found: "<name>.dat.bad.1", "<name>.dat.bad.2"
+// and so on, the next number one above the highest kept; at most
+// maxDamagedCopies are kept per record, and setting aside one more deletes the
+// oldest (lowest-numbered) copy.
+//
+// A crash between writing a temporary file and renaming it leaves a stale
+// "<name>.dat.tmp" behind; removeStaleTemporaries, called once at start-up
+// before the first read, deletes them.
 //
 // Main thread only; every call completes before it returns. Nothing is cached.
 #include <cstdint>
@@ -62,6 +70,11 @@ class GArchive {
   // "<data dir>/<filename>.dat".
   static std::filesystem::path pathOf(const std::string& filename);
 
+  static constexpr std::size_t maxDamagedCopies = 10;
+  // Deletes the "*.dat.tmp" files in the data directory (none is in use
+  // between calls, as every write completes before it returns).
+  static void removeStaleTemporaries();
+
   // ---- settings ----
 
   static void saveSetting();
@@ -82,7 +95,9 @@ class GArchive {
 
   // ---- pack progress ----
 
-  // Replaces `bagdata` with the stored record when there is one.
+  // Replaces `bagdata` with the stored record when there is one. An entry's
+  // opencount is clamped to 0 .. the size of its idlist (it always equals the
+  // size in records the game writes).
   static void readBag();
   // A copy of the pack's entry; a missing entry is created first (buy 2,
   // maxcount = bagcount, nothing completed) and reaches the file with the next

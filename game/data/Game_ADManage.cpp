@@ -3,6 +3,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "game/data/GArchive.h"
+#include "game/data/Saturating.h"
 #include "sdk/MarvekSDKManager.h"
 
 namespace hotfix {
@@ -55,17 +56,17 @@ std::string Game_ADManage::getADTypeName(Game_AD_Type type) {
 void Game_ADManage::AddLockADCount(Game_AD_Type type, const std::string& levelid) {
   switch (type) {
     case Game_AD_Type::tili:
-      ad.tiliADCount += 1;
+      ad.tiliADCount = saturatingAdd(ad.tiliADCount, 1);
       break;
     case Game_AD_Type::level:
-      ad.levelADCount += 1;
+      ad.levelADCount = saturatingAdd(ad.levelADCount, 1);
       if (!ad.adidlist.contains(levelid)) ad.adidlist.add(levelid);
       break;
     case Game_AD_Type::tishi:
-      ad.tishiADCount += 1;
+      ad.tishiADCount = saturatingAdd(ad.tishiADCount, 1);
       break;
     case Game_AD_Type::time:
-      ad.timeADCount += 1;
+      ad.timeADCount = saturatingAdd(ad.timeADCount, 1);
       break;
   }
   save();

@@ -8,6 +8,9 @@
 // once, inside the call. On Android the request goes to the publisher SDK
 // bridge (sdk::MarvekSDKManager::instance), or to `sdkPlayAD` when a test has
 // put a stand-in there.
+//
+// The four advert counts may take any value of their 32-bit fields; a count
+// at the top stays there instead of wrapping to 0.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -7,14 +7,24 @@
 // object ids, full class records or ClassWithId, strings in place or by
 // reference, null runs, library records anywhere, objects in place of
 // references. Everything else is refused with an error that says what and
-// where; reading never asserts, never recurses without bound (cycles are
-// refused) and materialises at most a budget of elements proportional to the
-// file's size, so objects shared many times cannot blow up memory.
+// where; reading never asserts and never recurses without bound (cycles are
+// refused).
+//
+// Memory: the record built holds at most 16 bytes per byte of the file (plus
+// 64 KiB), whatever the file shares. Every object a file refers to many times
+// is built once per reference, so each record, list element and byte of text
+// is charged to that budget before it is made. With the parsed file (at most
+// some 45 bytes per byte, for a file of nothing but empty strings) a read
+// stays within memoryBoundFor(file size). An allocation that fails all the
+// same is a refusal like any other: the result holds an error, nothing is
+// thrown.
 //
 // Not accepted: a null where a record (not a list or string) is required, or a
 // null element inside a list of records; these records never hold either.
 #include <cstdint>
+#include <new>
 #include <optional>
+#include <stdexcept>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,6 +43,9 @@ struct NrbfResult {
 
 class NrbfReader {
  public:
+  // The most heap memory reading a file of `fileSize` bytes takes (see above).
+  static constexpr std::size_t memoryBoundFor(std::size_t fileSize) { return 64 * fileSize + 256 * 1024; }
+
   template <RecordClass R>
   static NrbfResult<R> read(std::span<const std::uint8_t> bytes) {
     NrbfResult<R> result;
@@ -46,6 +59,10 @@ class NrbfReader {
       result.record = std::move(record);
     } catch (const NrbfError& error) {
       result.error = error.what();
+    } catch (const std::bad_alloc&) {
+      result.error = "there is not enough memory to read it";
+    } catch (const std::length_error&) {
+      result.error = "there is not enough memory to read it";
     }
     return result;
   }
@@ -53,7 +70,11 @@ class NrbfReader {
  private:
   NrbfReader(const nrbf::NrbfDocument& document, std::int64_t budget) : document_(document), budget_(budget) {}
 
-  static std::int64_t budgetFor(std::size_t fileSize) { return 16 * static_cast<std::int64_t>(fileSize) + 1024; }
+  static constexpr std::int64_t budgetPerFileByte = 16;
+  static constexpr std::int64_t budgetBase = 64 * 1024;
+  static std::int64_t budgetFor(std::size_t fileSize) {
+    return budgetPerFileByte * static_cast<std::int64_t>(fileSize) + budgetBase;
+  }
 
   // ---- failures ----
 
@@ -71,9 +92,12 @@ class NrbfReader {
     return *object;
   }
 
-  void charge(std::int64_t count, const std::string& where) {
-    budget_ -= count;
-    if (budget_ < 0) fail(where, "more elements than a file of this size can hold unshared");
+  // Takes `bytes` of the record being built from the budget, before they are allocated.
+  void charge(std::int64_t bytes, const std::string& where) {
+    budget_ -= bytes;
+    if (budget_ < 0) {
+      fail(where, "refers to its objects and text so often that they take more than a file of this size can hold unshared");
+    }
   }
 
   // ---- records ----
@@ -88,7 +112,7 @@ class NrbfReader {
     for (std::int32_t open : open_) {
       if (open == id) fail(where, describe(object, id) + " contains itself");
     }
-    charge(1, where);
+    charge(static_cast<std::int64_t>(sizeof(R)), where);
     open_.push_back(id);
     MemberReader members{*this, object, describe(object, id), 0};
     RecordTraits<R>::describe(members, out);
@@ -137,6 +161,7 @@ class NrbfReader {
     expectKind(value, nrbf::Value::Kind::Reference, where);
     const nrbf::Object& object = objectFor(value.i, where);
     if (object.kind != nrbf::Object::Kind::String) fail(where, describe(object, value.i) + " is not a string");
+    charge(static_cast<std::int64_t>(object.text.size()), where);
     field = object.text;
   }
 
@@ -212,7 +237,7 @@ class NrbfReader {
     if (size > array.length) {
       fail(owner, "size " + std::to_string(size) + " is beyond its storage array's length " + std::to_string(array.length));
     }
-    charge(size, owner);
+    charge(static_cast<std::int64_t>(size) * static_cast<std::int64_t>(sizeof(E)), owner);
     list.capacity = array.length;
     list.items.resize(static_cast<std::size_t>(size));
     if constexpr (std::same_as<E, std::int32_t>) {

@@ -5,12 +5,22 @@
 
 #include "engine/platform/LocalClock.h"
 #include "game/data/GArchive.h"
+#include "game/data/Saturating.h"
 
 namespace hotfix {
 
 void TiliManage::read() {
-  if (std::optional<Game_Tili> stored = GArchive::read<Game_Tili>(std::string(tileFileName))) tili = std::move(*stored);
+  if (std::optional<Game_Tili> stored = GArchive::read<Game_Tili>(std::string(tileFileName))) {
+    tili = std::move(*stored);
+    clampToReachable(tili);
+  }
   formatTili();
+}
+
+void TiliManage::clampToReachable(Game_Tili& record) {
+  record.maxtili = Game_Tili{}.maxtili;
+  record.tili = std::clamp(record.tili, 0, tiliLimit);
+  record.wxtlcount = std::clamp(record.wxtlcount, 0, wxtlcount);
 }
 
 void TiliManage::formatTili() {
@@ -33,7 +43,7 @@ void TiliManage::formatTili() {
 void TiliManage::save() { GArchive::save(tili, std::string(tileFileName)); }
 
 void TiliManage::useTili() {
-  tili.tili -= 1;
+  tili.tili = saturatingAdd(tili.tili, -1, 0, tiliLimit);
   if (tili.tili < tili.maxtili) tili.time = getnewtime();
   save();
 }
@@ -57,8 +67,8 @@ bool TiliManage::AddTimeTili(bool savedata) {
 }
 
 void TiliManage::AddADTili(std::int32_t tilicount, std::int32_t playADCount) {
-  tili.tili += tilicount;
-  tili.wxtlcount += playADCount;
+  tili.tili = saturatingAdd(tili.tili, tilicount, 0, tiliLimit);
+  tili.wxtlcount = saturatingAdd(tili.wxtlcount, playADCount, 0, wxtlcount);
   if (tili.wxtlcount >= wxtlcount) {
     tili.wxtltime = getnewtime();
     tili.haswx = true;

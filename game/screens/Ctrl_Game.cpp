@@ -1,6 +1,5 @@
 #include "game/screens/Ctrl_Game.h"
 
-#include <cmath>
 
 #include "engine/platform/Log.h"
 #include "engine/ui/RectTransform.h"

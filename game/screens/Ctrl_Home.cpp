@@ -80,6 +80,7 @@ void Ctrl_Home::addscene() {
 }
 
 void Ctrl_Home::loadconfig() {
+  GArchive::removeStaleTemporaries();
   GArchive::readSetting();
   GArchive::readBag();
   if (GData::back) GData::back->setColor(GArchive::config.color);

@@ -51,6 +51,8 @@ TEST_F(CtrlGameTipTest, ShowsTheLevelsProgress) {
     EXPECT_NEAR(tip->SliderProgress->value(), c.slider, 1e-6f);
   }
   EXPECT_EQ(tip->go()->parent()->name(), "layer_7");
+  driver.step(0.02f);
+  screenshot("pause_dialog.png");
   ASSERT_NE(tip->node, nullptr);
   EXPECT_EQ(tip->node->go.get(), tip->levelnode.get());
 }
@@ -140,6 +142,8 @@ TEST_F(CtrlSaveImageTest, TheCloseButtonClosesTheDialog) {
   FW::FView::open<Ctrl_SaveImage>();
   ASSERT_TRUE(capture->isOpen());
   EXPECT_EQ(capture->go()->parent()->name(), "layer_7");
+  driver.step(0.02f);
+  screenshot("capture_dialog.png");
   capture->startdraw();
   capture->btnclick1();
   EXPECT_FALSE(capture->isOpen());

@@ -61,6 +61,7 @@ TEST_F(CtrlGameTest, AnOpeningResetsTheScreenForTheLevelInGData) {
 
 TEST_F(CtrlGameTest, ARegionOf120TilesCountsUpOneTileAFrameIn4Seconds) {
   setCounts(0, 240);
+  GData::gamemode = 2;  // the board plays no region of its own meanwhile
   openGame();
   record().finishcount = 120;
   const std::size_t before = mark();
@@ -93,6 +94,7 @@ TEST_F(CtrlGameTest, ThePercentTextTruncatesTowardZero) {
 
 TEST_F(CtrlGameTest, TheLastRegionShowsTheCompleteButtonAndCountsUpWithoutTheSlider) {
   setCounts(100, 110);
+  GData::gamemode = 2;
   openGame();
   game->gametime->setPlaying(true);
   record().finishcount = 110;
@@ -163,7 +165,7 @@ TEST_F(CtrlGameTest, AHintAdvertPaysForEveryHintOfTheRegionOnly) {
 // What each button does in each state: sounds played, and whether the screen stays open.
 struct ButtonCase {
   const char* name;
-  void (Ctrl_Game::*click)();
+  void (*click)(Ctrl_Game&);
   enum State { Playing, Tutorial, Complete } state;
   std::vector<std::string> sounds;
   bool staysOpen;
@@ -182,7 +184,7 @@ TEST_P(CtrlGameButtonTest, PlaysItsSoundsAndLeavesOrStays) {
     game->completeLevel();
   }
   const std::size_t before = mark();
-  (game->*c.click)();
+  c.click(*game);
   EXPECT_EQ(soundsSince(before), c.sounds);
   EXPECT_EQ(game->isOpen(), c.staysOpen);
 }
@@ -190,26 +192,28 @@ TEST_P(CtrlGameButtonTest, PlaysItsSoundsAndLeavesOrStays) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, CtrlGameButtonTest,
     ::testing::Values(
-        ButtonCase{"PausePlaying", &Ctrl_Game::pauseclick, ButtonCase::Playing, {"ui_button"}, false},
-        ButtonCase{"PauseTutorial", &Ctrl_Game::pauseclick, ButtonCase::Tutorial, {}, true},
-        ButtonCase{"TipsComplete", &Ctrl_Game::tipsclick, ButtonCase::Complete, {}, true},
-        ButtonCase{"TipsTutorialStep2", &Ctrl_Game::tipsclick, ButtonCase::Tutorial, {}, true},
-        ButtonCase{"ResetPlaying", &Ctrl_Game::resetclick, ButtonCase::Playing, {"shuaxin"}, true},
-        ButtonCase{"ResetTutorial", &Ctrl_Game::resetclick, ButtonCase::Tutorial, {}, true},
-        ButtonCase{"ResetComplete", &Ctrl_Game::resetclick, ButtonCase::Complete, {}, true},
-        ButtonCase{"SavePlaying", &Ctrl_Game::saveclick, ButtonCase::Playing, {"ui_button"}, true},
-        ButtonCase{"SaveTutorial", &Ctrl_Game::saveclick, ButtonCase::Tutorial, {}, true},
-        ButtonCase{"SaveComplete", &Ctrl_Game::saveclick, ButtonCase::Complete, {}, true},
-        ButtonCase{"CompleteComplete", &Ctrl_Game::completeclick, ButtonCase::Complete, {"ui_button"}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+        ButtonCase{"PausePlaying", [](Ctrl_Game& g) { g.pauseclick(); }, ButtonCase::Playing, {"ui_button"}, false},
+        ButtonCase{"PauseTutorial", [](Ctrl_Game& g) { g.pauseclick(); }, ButtonCase::Tutorial, {}, true},
+        ButtonCase{"TipsComplete", [](Ctrl_Game& g) { g.tipsclick(); }, ButtonCase::Complete, {}, true},
+        ButtonCase{"TipsTutorialStep2", [](Ctrl_Game& g) { g.tipsclick(); }, ButtonCase::Tutorial, {}, true},
+        ButtonCase{"ResetPlaying", [](Ctrl_Game& g) { g.resetclick(); }, ButtonCase::Playing, {"shuaxin"}, true},
+        ButtonCase{"ResetTutorial", [](Ctrl_Game& g) { g.resetclick(); }, ButtonCase::Tutorial, {}, true},
+        ButtonCase{"ResetComplete", [](Ctrl_Game& g) { g.resetclick(); }, ButtonCase::Complete, {}, true},
+        ButtonCase{"SavePlaying", [](Ctrl_Game& g) { g.saveclick(); }, ButtonCase::Playing, {"ui_button"}, true},
+        ButtonCase{"SaveTutorial", [](Ctrl_Game& g) { g.saveclick(); }, ButtonCase::Tutorial, {}, true},
+        ButtonCase{"SaveComplete", [](Ctrl_Game& g) { g.saveclick(); }, ButtonCase::Complete, {}, true},
+        ButtonCase{"CompleteComplete", [](Ctrl_Game& g) { g.completeclick(); }, ButtonCase::Complete, {"ui_button"}, false}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(CtrlGameTest, PauseAndCompleteHideTheBoardAndAskForTheLevelList) {
   setCounts(0, 100);
-  for (void (Ctrl_Game::*leave)() : {&Ctrl_Game::pauseclick, &Ctrl_Game::completeclick}) {
+  using Leave = void (*)(Ctrl_Game&);
+  for (Leave leave : {Leave{[](Ctrl_Game& g) { g.pauseclick(); }}, Leave{[](Ctrl_Game& g) { g.completeclick(); }}}) {
     openGame();
     engine::LogCapture log;
-    (game->*leave)();
+    leave(*game);
     EXPECT_FALSE(game->isOpen());
+    EXPECT_FALSE(GData::scene->grid->node()->activeSelf());
     EXPECT_TRUE(log.contains("Ctrl_Level"));
   }
 }

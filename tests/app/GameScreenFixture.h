@@ -42,6 +42,22 @@ class GameScreenFixture : public ::testing::Test {
 
   void SetUp() override {
     engine::AudioSystem::install(std::make_unique<engine::SilentAudioBackend>());
+    forgetStaticState();
+    start = hotfix::buildStartScene(driver.scene());
+    driver.runFor(1.2f, 0.05f);  // loading view, then the home view
+    ASSERT_TRUE(FW::FView::getView<hotfix::Ctrl_Home>()->isOpen());
+    // Ordinary play: the tutorial is behind the player.
+    hotfix::GArchive::config.newplay = true;
+    ASSERT_NE(hotfix::GData::scene, nullptr);
+    game = FW::FView::getView<hotfix::Ctrl_Game>();
+    ASSERT_NE(game, nullptr);
+  }
+  void TearDown() override {
+    forgetStaticState();
+    FW::FC::Res = std::make_unique<FW::ResBase>();
+  }
+  // The game keeps its state in static classes for the whole run; each test starts a new game.
+  static void forgetStaticState() {
     FW::FView::reset();
     FW::FSound::reset();
     FW::FScene::reset();
@@ -55,25 +71,7 @@ class GameScreenFixture : public ::testing::Test {
     hotfix::GData::scene = nullptr;
     hotfix::GData::asmapdata = nullptr;
     hotfix::GData::gamemode = 1;
-    start = hotfix::buildStartScene(driver.scene());
-    driver.runFor(1.2f, 0.05f);  // loading view, then the home view
-    ASSERT_TRUE(FW::FView::getView<hotfix::Ctrl_Home>()->isOpen());
-    // Ordinary play: the tutorial is behind the player.
-    hotfix::GArchive::config.newplay = true;
-    ASSERT_NE(hotfix::GData::scene, nullptr);
-    game = FW::FView::getView<hotfix::Ctrl_Game>();
-    ASSERT_NE(game, nullptr);
-  }
-  void TearDown() override {
-    FW::FView::reset();
-    FW::FSound::reset();
-    FW::FScene::reset();
-    FW::GlobalEventSystem::ClearAll();
-    hotfix::HotFix::reset();
-    hotfix::GameNewPlay::reset();
-    hotfix::GData::scene = nullptr;
-    hotfix::GData::asmapdata = nullptr;
-    FW::FC::Res = std::make_unique<FW::ResBase>();
+    hotfix::GData::islookmode = false;
   }
 
   // Level `number` of the first pack, as the level list sets it up.

@@ -297,8 +297,9 @@ TEST_P(LevelPlayTest, AWholeLevelPlayedRegionByRegion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LevelPlayTest,
-                         ::testing::Values(Window{"tall", 540, 960}, Window{"wide", 600, 800}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(Window{"tall", 540, 960}, Window{"wide", 600, 800},
+                                           Window{"landscape", 960, 540}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 
@@ -379,7 +380,8 @@ TEST_P(OversizedRegionTest, TheLargestRegionTheCutAllowsFitsBetweenTheBars) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, OversizedRegionTest,
-                         ::testing::Values(Window{"tall", 540, 960}, Window{"wide", 600, 800}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(Window{"tall", 540, 960}, Window{"wide", 600, 800},
+                                           Window{"landscape", 960, 540}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

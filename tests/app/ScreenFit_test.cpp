@@ -40,6 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{1080, 1920, 0.64f, 1687.5f, 3000.0f, false, 1920.0f * 5.5f / 1080.0f, 9, 14, 8, 14},
         FitCase{1536, 2048, 2048.0f / 3000.0f, 2250.0f, 3000.0f, true, 10.0f, 12, 14, 10, 10},
         FitCase{1080, 1620, 0.54f, 2000.0f, 3000.0f, true, 11.25f, 12, 14, 10, 12},
+        // Landscape: the camera keeps the height of a 3:4 window.
+        FitCase{1920, 1080, 0.36f, 1920.0f / 0.36f, 3000.0f, true, 10.0f, 12, 14, 10, 10},
         // H / W is exactly 1.6: the tall branch.
         FitCase{1080, 1728, 0.576f, 1875.0f, 3000.0f, false, 8.8f, 9, 14, 8, 14},
         FitCase{1080, 2400, 0.72f, 1500.0f, 2400.0f / 0.72f, false, 2400.0f * 5.5f / 1080.0f, 9, 14, 8, 14}),

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "engine/platform/DataDir.h"
 #include "engine/platform/Log.h"
 #include "game/data/Game_Tili.h"
+#include "tests/game/data/AllocationMeter.h"
+#include "tests/game/data/NrbfBuilder.h"
 #include "tests/game/data/RecordBytes.h"
 
 namespace hotfix {
@@ -25,7 +28,11 @@ class GArchiveTest : public ::testing::Test {
   std::filesystem::path file(const std::string& name) const { return dir.path() / (name + ".dat"); }
 
   void writeRaw(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-    std::ofstream out(file(name), std::ios::binary);
+    writeNamed(name + ".dat", bytes);
+  }
+  // A file of the data directory by its whole name.
+  void writeNamed(const std::string& fileName, const std::vector<std::uint8_t>& bytes) const {
+    std::ofstream out(dir.path() / fileName, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   }
 
@@ -99,8 +106,10 @@ TEST_F(GArchiveTest, ADamagedFileIsReportedSetAsideAndTreatedAsMissing) {
       {"another record's file", fixtureBytes("bagdatas.dat"), "\"hotfix.GArchiveBag\" is not one of this record's classes"},
       {"no record at all", {'h', 'e', 'l', 'l', 'o'}, "not a record file"},
   };
+  int found = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    ++found;
     log.clear();
     GArchive::config = GArchiveConfig{};
     writeRaw("saved", c.bytes);
@@ -112,11 +121,117 @@ TEST_F(GArchiveTest, ADamagedFileIsReportedSetAsideAndTreatedAsMissing) {
     EXPECT_NE(line.find(file("saved").string()), std::string::npos) << line;
     EXPECT_NE(line.find(c.problem), std::string::npos) << line;
     EXPECT_FALSE(std::filesystem::exists(file("saved")));
-    EXPECT_EQ(fileBytes(dir.path() / "saved.dat.bad"), c.bytes);
+    EXPECT_EQ(fileBytes(dir.path() / ("saved.dat.bad." + std::to_string(found))), c.bytes);
   }
   // The next save writes a fresh file beside the one kept aside.
   GArchive::saveSetting();
   EXPECT_EQ(GArchive::read<GArchiveConfig>("saved"), GArchiveConfig{});
+}
+
+// A sound "bagdatas" file of one pack entry with `levels` completed levels.
+std::vector<std::uint8_t> bagWithLevels(int levels) {
+  GArchiveBag bag;
+  BagConfigData entry;
+  for (int level = 1; level <= levels; ++level) entry.idlist.add(level);
+  entry.opencount = levels;
+  bag.baglist.add(entry);
+  return NrbfWriter::write(bag);
+}
+
+// A "bagdatas" file whose one pack entry is referred to from 50,000 slots.
+std::vector<std::uint8_t> overSharedBag() {
+  testing::NrbfBuilder file;
+  file.header(1).library(2).bagClass(1, 2).ref(3);
+  file.bagListClass(3, 2).ref(4).i32(50'000).i32(50'000);
+  file.u8(7).i32(4).u8(0).i32(1).i32(50'000).u8(4).str("hotfix.BagConfigData").i32(2);
+  for (int i = 0; i < 50'000; ++i) file.ref(5);
+  file.bagEntryClass(5, 2).i32(1).i32(2).i32(12).i32(1).ref(6);
+  file.intListClass(6).ref(7).i32(1).i32(1);
+  file.u8(15).i32(7).i32(1).u8(8).i32(1);
+  return file.end().bytes;
+}
+
+TEST_F(GArchiveTest, AFileTooCostlyToReadIsSetAsideLikeADamagedOne) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    std::size_t memory;  // allowed while reading; 0 for no limit
+    const char* problem;
+  };
+  std::vector<Case> cases = {
+      {"sharing beyond its size", overSharedBag(), 0, "more than a file of this size can hold unshared"},
+      {"memory runs out while reading the file", bagWithLevels(50'000), 64 * 1024, "not enough memory"},
+      {"memory runs out while building the record", bagWithLevels(50'000), 600 * 1024, "not enough memory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    GArchive::bagdata = GArchiveBag{};
+    writeRaw("bagdatas", c.bytes);
+    {
+      testing::AllocationMeter meter;
+      if (c.memory > 0) meter.failBeyond(c.memory);
+      GArchive::readBag();
+    }
+    EXPECT_TRUE(GArchive::bagdata.baglist.empty());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find(c.problem), std::string::npos) << log.lines()[0].text;
+    EXPECT_FALSE(std::filesystem::exists(file("bagdatas")));
+    std::filesystem::path kept = dir.path() / "bagdatas.dat.bad.1";
+    EXPECT_EQ(fileBytes(kept), c.bytes);
+    std::filesystem::remove(kept);
+  }
+  // With memory enough, the same sound file reads.
+  writeRaw("bagdatas", bagWithLevels(50'000));
+  GArchive::readBag();
+  EXPECT_EQ(GArchive::bagdata.baglist[0].idlist.size(), 50'000u);
+}
+
+TEST_F(GArchiveTest, EveryDamagedCopyIsKeptUnderItsOwnNumberUpToTheBound) {
+  // Files that are not damaged copies of "saved" stay as they are.
+  std::vector<std::string> others = {"saved.dat.bad", "saved.dat.bad.x", "saved.dat.bad.07", "lv1_1.dat.bad.3"};
+  for (const std::string& name : others) writeNamed(name, {'x'});
+  auto garbage = [](int n) { return std::vector<std::uint8_t>{'g', 'a', 'r', 'b', 'a', 'g', 'e', static_cast<std::uint8_t>(n)}; };
+  for (int n = 1; n <= 2; ++n) {
+    writeRaw("saved", garbage(n));
+    GArchive::readSetting();
+  }
+  EXPECT_EQ(fileBytes(dir.path() / "saved.dat.bad.1"), garbage(1)) << "the first copy survives the second";
+  EXPECT_EQ(fileBytes(dir.path() / "saved.dat.bad.2"), garbage(2));
+
+  int found = 2;
+  for (; found < static_cast<int>(GArchive::maxDamagedCopies) + 3; ++found) {
+    log.clear();
+    writeRaw("saved", garbage(found + 1));
+    GArchive::readSetting();
+  }
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(log.contains("moved aside to saved.dat.bad.13, deleting the oldest copy saved.dat.bad.3"))
+      << log.lines()[0].text;
+  for (int n = 1; n <= found; ++n) {
+    bool keeps = n > found - static_cast<int>(GArchive::maxDamagedCopies);
+    EXPECT_EQ(std::filesystem::exists(dir.path() / ("saved.dat.bad." + std::to_string(n))), keeps) << n;
+    if (keeps) {
+      EXPECT_EQ(fileBytes(dir.path() / ("saved.dat.bad." + std::to_string(n))), garbage(n));
+    }
+  }
+  for (const std::string& name : others) EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name;
+}
+
+TEST_F(GArchiveTest, StaleTemporaryFilesOfRecordsAreRemoved) {
+  GArchive::config.newplay = true;
+  GArchive::saveSetting();
+  std::vector<std::uint8_t> saved = fileBytes(file("saved"));
+  for (const char* name : {"saved.dat.tmp", "lv1_1.dat.tmp", "notes.tmp", "saved.dat.tmp.keep"}) writeNamed(name, {1, 2, 3});
+  std::vector<std::string> kept = {"saved.dat", "notes.tmp", "saved.dat.tmp.keep"};
+  std::filesystem::create_directory(dir.path() / "folder.dat.tmp");
+  GArchive::removeStaleTemporaries();
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "saved.dat.tmp"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "lv1_1.dat.tmp"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "folder.dat.tmp")) << "only files are removed";
+  for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(dir.path() / name)) << name;
+  EXPECT_EQ(fileBytes(file("saved")), saved);
+  EXPECT_TRUE(log.contains("saved.dat.tmp, left by a record write that did not finish"));
 }
 
 TEST_F(GArchiveTest, AnUnreadableFileIsSetAsideToo) {
@@ -124,7 +239,7 @@ TEST_F(GArchiveTest, AnUnreadableFileIsSetAsideToo) {
   GArchive::readBag();
   EXPECT_TRUE(GArchive::bagdata.baglist.empty());
   EXPECT_TRUE(log.contains("not a regular file"));
-  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "bagdatas.dat.bad"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "bagdatas.dat.bad.1"));
 }
 
 TEST_F(GArchiveTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
@@ -171,6 +286,31 @@ TEST_F(GArchiveTest, PackEntriesAreMadeOnDemandAndWrittenWhenALevelIsNew) {
   EXPECT_EQ(GArchive::getBagConfigData(3, 99).maxcount, 24) << "an existing entry is returned as it is";
 }
 
+TEST_F(GArchiveTest, AStoredPackCountIsClampedToItsLevelList) {
+  constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t least = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    std::int32_t stored;
+    std::int32_t read;
+  };
+  for (Case c : {Case{most, 2}, Case{least, 0}, Case{-1, 0}, Case{1, 1}, Case{3, 2}}) {
+    SCOPED_TRACE(c.stored);
+    GArchiveBag bag;
+    BagConfigData entry;
+    entry.bagid = 4;
+    entry.idlist.add(5);
+    entry.idlist.add(6);
+    entry.opencount = c.stored;
+    bag.baglist.add(entry);
+    GArchive::save(bag, "bagdatas");
+    GArchive::readBag();
+    EXPECT_EQ(GArchive::bagdata.baglist[0].opencount, c.read);
+  }
+  GArchive::bagdata.baglist[0].opencount = most;
+  GArchive::setBagConfigData(4, 12, 7);
+  EXPECT_EQ(GArchive::bagdata.baglist[0].opencount, most) << "the count stops at its top";
+}
+
 smap::SArchiveMapData levelRecord(int finished, int all) {
   smap::SArchiveMapData data;
   data.am = std::make_shared<smap::SArchiveMap>();
@@ -207,7 +347,7 @@ TEST_F(GArchiveTest, ALevelWithoutAReadableFileHasNoRecord) {
   writeRaw("lv1_1", fixtureBytes("saved_five.dat"));
   EXPECT_EQ(GArchive::getArchiveMapData("lv1_1"), nullptr);
   EXPECT_TRUE(log.contains("lv1_1.dat is damaged"));
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "lv1_1.dat.bad"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "lv1_1.dat.bad.1"));
 
   GArchive::SaveMapData(levelRecord(0, 8), "lv1_1");
   std::shared_ptr<smap::SArchiveMapData> read = GArchive::getArchiveMapData("lv1_1");

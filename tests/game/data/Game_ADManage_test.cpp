@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/loop/TestDriver.h"
 #include "engine/platform/DataDir.h"
 #include "engine/platform/Log.h"
@@ -159,6 +161,23 @@ TEST_F(Game_ADManageTest, OnAndroidTheAdvertGoesThroughTheSdkBridge) {
   EXPECT_TRUE(outcomes.empty()) << "the reward comes 0.5 s of real time after the resume";
   driver.runFor(0.5f, 0.1f);
   EXPECT_EQ(outcomes, std::vector<bool>{true});
+}
+
+TEST_F(Game_ADManageTest, AnAdvertCountAtItsTopStaysThere) {
+  constexpr std::uint32_t most = std::numeric_limits<std::uint32_t>::max();
+  Game_ADManage::ad.tiliADCount = most;
+  Game_ADManage::ad.levelADCount = most - 1;
+  Game_ADManage::ad.tishiADCount = most;
+  Game_ADManage::ad.timeADCount = most;
+  for (Game_AD_Type type : {Game_AD_Type::tili, Game_AD_Type::level, Game_AD_Type::level, Game_AD_Type::tishi,
+                            Game_AD_Type::time}) {
+    Game_ADManage::AddLockADCount(type, "lv1_2");
+  }
+  EXPECT_EQ(Game_ADManage::ad.tiliADCount, most);
+  EXPECT_EQ(Game_ADManage::ad.levelADCount, most);
+  EXPECT_EQ(Game_ADManage::ad.tishiADCount, most);
+  EXPECT_EQ(Game_ADManage::ad.timeADCount, most);
+  EXPECT_EQ(stored(), Game_ADManage::ad);
 }
 
 }  // namespace

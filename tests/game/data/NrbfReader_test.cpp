@@ -9,6 +9,7 @@
 #include "game/data/Game_AD.h"
 #include "game/data/Game_Tili.h"
 #include "game/data/NrbfWriter.h"
+#include "tests/game/data/AllocationMeter.h"
 #include "tests/game/data/NrbfBuilder.h"
 #include "tests/game/data/RecordBytes.h"
 
@@ -285,28 +286,113 @@ TEST(NrbfReader, RefusesCycles) {
   EXPECT_FALSE(back.record->next->next);
 }
 
+// A "saved" file whose level list has `count` slots, the elements of its
+// storage array written by `elements`; with `text`, object 10 is that string,
+// held by the colour and referred to by the last level.
+template <class Elements>
+std::vector<std::uint8_t> savedFile(std::int32_t count, const std::string* text, Elements elements) {
+  NrbfBuilder file;
+  file.header(1).library(2).configClass(1, 2).i32(0).i32(0).u8(1);
+  if (text) {
+    file.string(10, *text).i32(0).ref(10);
+  } else {
+    file.null().i32(0).null();
+  }
+  file.u8(0).ref(3);
+  file.stringListClass(3).ref(4).i32(count).i32(count);
+  file.u8(17).i32(4).i32(count);
+  elements(file);
+  return file.end().bytes;
+}
+
+// One string of `textBytes` bytes, referred to from each of `references` slots.
+std::vector<std::uint8_t> sharedTextConfig(std::size_t textBytes, std::int32_t references) {
+  std::string text(textBytes, 'x');
+  return savedFile(references, &text, [&](NrbfBuilder& file) {
+    for (std::int32_t i = 0; i < references; ++i) file.ref(10);
+  });
+}
+
+// `count` distinct empty strings: the smallest objects a file can hold, six bytes each.
+std::vector<std::uint8_t> manyEmptyStrings(std::int32_t count) {
+  return savedFile(count, nullptr, [&](NrbfBuilder& file) {
+    for (std::int32_t i = 0; i < count; ++i) file.string(10 + i, "");
+  });
+}
+
+// `count` null strings, written as null runs.
+std::vector<std::uint8_t> nullStrings(std::int32_t count) {
+  return savedFile(count, nullptr, [&](NrbfBuilder& file) {
+    for (std::int32_t left = count; left > 0; left -= 255) file.u8(13).u8(static_cast<std::uint8_t>(std::min(left, 255)));
+  });
+}
+
+// A "bagdatas" file of `slots` pack entries that all refer to one entry, whose
+// list of ints has `ints` elements.
+std::vector<std::uint8_t> sharedEntryBag(std::int32_t slots, std::int32_t ints) {
+  NrbfBuilder file;
+  file.header(1).library(2).bagClass(1, 2).ref(3);
+  file.bagListClass(3, 2).ref(4).i32(slots).i32(slots);
+  file.u8(7).i32(4).u8(0).i32(1).i32(slots).u8(4).str("hotfix.BagConfigData").i32(2);
+  for (std::int32_t i = 0; i < slots; ++i) file.ref(5);
+  file.bagEntryClass(5, 2).i32(1).i32(2).i32(12).i32(ints).ref(6);
+  file.intListClass(6).ref(7).i32(ints).i32(ints);
+  file.u8(15).i32(7).i32(ints).u8(8);
+  for (std::int32_t i = 0; i < ints; ++i) file.i32(i);
+  return file.end().bytes;
+}
+
 TEST(NrbfReader, RefusesObjectsSharedBeyondTheFilesSize) {
   // One pack entry referenced from all 4000 slots of the pack list, each copy
   // holding the same list of 1000 ints: four million elements from 24 kB.
-  auto sharedEntries = [](std::int32_t slots) {
-    NrbfBuilder file;
-    file.header(1).library(2).bagClass(1, 2).ref(3);
-    file.bagListClass(3, 2).ref(4).i32(slots).i32(slots);
-    file.u8(7).i32(4).u8(0).i32(1).i32(slots).u8(4).str("hotfix.BagConfigData").i32(2);
-    for (int i = 0; i < slots; ++i) file.ref(5);
-    file.bagEntryClass(5, 2).i32(1).i32(2).i32(12).i32(1000).ref(6);
-    file.intListClass(6).ref(7).i32(1000).i32(1000);
-    file.u8(15).i32(7).i32(1000).u8(8);
-    for (int i = 0; i < 1000; ++i) file.i32(i);
-    return file.end().bytes;
-  };
+  auto sharedEntries = [](std::int32_t slots) { return sharedEntryBag(slots, 1000); };
   std::string error = readError<GArchiveBag>(sharedEntries(4000));
-  EXPECT_NE(error.find("more elements than a file of this size"), std::string::npos) << error;
+  EXPECT_NE(error.find("more than a file of this size can hold unshared"), std::string::npos) << error;
 
   // A little sharing, as a graph with one object in two places gives, reads.
   NrbfResult<GArchiveBag> twice = NrbfReader::read<GArchiveBag>(sharedEntries(2));
   ASSERT_TRUE(twice) << twice.error;
   EXPECT_EQ(twice.record->baglist[0], twice.record->baglist[1]);
+}
+
+TEST(NrbfReader, MemoryStaysWithinAMultipleOfTheFileSizeWhateverItShares) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    bool accepted;
+    bool (*read)(const std::vector<std::uint8_t>&);
+  };
+  auto asConfig = [](const std::vector<std::uint8_t>& b) { return static_cast<bool>(NrbfReader::read<GArchiveConfig>(b)); };
+  auto asBag = [](const std::vector<std::uint8_t>& b) { return static_cast<bool>(NrbfReader::read<GArchiveBag>(b)); };
+  std::vector<Case> cases = {
+      {"100 kB of text from 2,000 places", sharedTextConfig(100'000, 2'000), false, asConfig},
+      {"1 MB of text from 200,000 places", sharedTextConfig(1'000'000, 200'000), false, asConfig},
+      {"a little text from a few places", sharedTextConfig(20, 4), true, asConfig},
+      {"one pack entry in 4,000 places", sharedEntryBag(4'000, 1'000), false, asBag},
+      {"one pack entry in 2 places", sharedEntryBag(2, 1'000), true, asBag},
+      {"100,000 empty strings", manyEmptyStrings(100'000), true, asConfig},
+      {"1,000,000 null strings", nullStrings(1'000'000), false, asConfig},
+      {"the standard writer's files", fixtureBytes("saved_five.dat"), true, asConfig},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::AllocationMeter meter;
+    EXPECT_EQ(c.read(c.bytes), c.accepted);
+    EXPECT_LE(meter.peakBytes(), NrbfReader::memoryBoundFor(c.bytes.size())) << "for a file of " << c.bytes.size() << " bytes";
+  }
+}
+
+TEST(NrbfReader, RunningOutOfMemoryIsARefusalLikeAnyOther) {
+  std::vector<std::uint8_t> bytes = sharedEntryBag(1, 100'000);
+  ASSERT_TRUE(NrbfReader::read<GArchiveBag>(bytes)) << "the file itself is sound";
+  for (std::size_t memory : {std::size_t{1024}, bytes.size() / 2, bytes.size()}) {
+    SCOPED_TRACE(memory);
+    testing::AllocationMeter meter;
+    meter.failBeyond(memory);
+    NrbfResult<GArchiveBag> result = NrbfReader::read<GArchiveBag>(bytes);
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find("not enough memory"), std::string::npos) << result.error;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/platform/DataDir.h"
 #include "engine/platform/LocalClock.h"
 #include "game/data/GArchive.h"
@@ -195,6 +197,80 @@ TEST_F(TiliManageTest, ADayOfPlay) {
   TiliManage::read();
   EXPECT_EQ(TiliManage::tili.tili, 3);
   EXPECT_EQ(stored(), TiliManage::tili);
+}
+
+TEST_F(TiliManageTest, StoredCountersAreClampedToWhatTheGameCanReach) {
+  constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t least = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    const char* name;
+    std::int32_t tili, maxtili, wxtlcount;
+    std::int32_t expectTili, expectMaxtili, expectWxtlcount;
+  };
+  Case cases[] = {
+      {"the largest numbers", most, most, most, TiliManage::tiliLimit, 3, 5},
+      {"the smallest numbers", least, least, least, 0, 3, 0},
+      {"just inside", TiliManage::tiliLimit, 3, 5, TiliManage::tiliLimit, 3, 5},
+      {"just outside", TiliManage::tiliLimit + 1, 4, 6, TiliManage::tiliLimit, 3, 5},
+      {"below zero", -1, 0, -1, 0, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Game_Tili record;
+    record.tili = c.tili;
+    record.maxtili = c.maxtili;
+    record.time = now();
+    record.wxtlcount = c.wxtlcount;
+    record.wxtltime = now();
+    GArchive::save(record, "gametilidata");
+    TiliManage::tili = Game_Tili{};
+    TiliManage::read();
+    EXPECT_EQ(TiliManage::tili.tili, c.expectTili);
+    EXPECT_EQ(TiliManage::tili.maxtili, c.expectMaxtili);
+    EXPECT_EQ(TiliManage::tili.wxtlcount, c.expectWxtlcount);
+  }
+}
+
+TEST_F(TiliManageTest, CountersStopAtTheEndsOfTheirRange) {
+  constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+  TiliManage::read();
+  TiliManage::tili.tili = 0;
+  TiliManage::useTili();
+  EXPECT_EQ(TiliManage::tili.tili, 0) << "a spend at 0 leaves 0";
+
+  TiliManage::tili.tili = TiliManage::tiliLimit;
+  TiliManage::tili.wxtlcount = 4;
+  TiliManage::AddADTili(1, 1);
+  EXPECT_EQ(TiliManage::tili.tili, TiliManage::tiliLimit);
+  EXPECT_EQ(TiliManage::tili.wxtlcount, 5);
+  TiliManage::AddADTili(most, most);
+  EXPECT_EQ(TiliManage::tili.tili, TiliManage::tiliLimit);
+  EXPECT_EQ(TiliManage::tili.wxtlcount, 5);
+  EXPECT_TRUE(TiliManage::tili.haswx);
+  EXPECT_EQ(stored(), TiliManage::tili);
+}
+
+TEST_F(TiliManageTest, ClocksAtTheEndsOfTheirFieldsNeitherWrapNorFail) {
+  constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t least = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    const char* name;
+    TiliTime clock;
+    bool refills;
+  };
+  Case cases[] = {
+      {"every field at its largest", TiliTime(most, most, most, most, most, most), false},
+      {"every field at its smallest", TiliTime(least, least, least, least, least, least), true},
+      {"the first moment of year 1", TiliTime(1, 1, 1, 0, 0, 0), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TiliManage::tili = Game_Tili{};
+    TiliManage::tili.tili = 0;
+    TiliManage::tili.time = c.clock;
+    EXPECT_EQ(TiliManage::AddTimeTili(false), c.refills);
+    EXPECT_EQ(TiliManage::tili.tili, c.refills ? 3 : 0);
+  }
 }
 
 }  // namespace
