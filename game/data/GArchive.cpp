@@ -1,7 +1,5 @@
 #include "game/data/GArchive.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +10,7 @@
 #include <system_error>
 
 #include "engine/platform/DataDir.h"
+#include "engine/platform/FileReplace.h"
 #include "engine/platform/Log.h"
 #include "game/data/Saturating.h"
 
@@ -46,28 +45,6 @@ std::vector<std::uint64_t> damagedCopyNumbers(const std::filesystem::path& dir, 
   return numbers;
 }
 
-bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// Makes a completed rename survive a power cut; failure here loses nothing that
-// the rename has not already placed, so it is not reported.
-void syncDirectory(const std::filesystem::path& dir) {
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 std::filesystem::path GArchive::pathOf(const std::string& filename) {
@@ -76,29 +53,11 @@ std::filesystem::path GArchive::pathOf(const std::string& filename) {
 
 void GArchive::writeFile(const std::string& filename, const std::vector<std::uint8_t>& bytes) {
   std::filesystem::path path = pathOf(filename);
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    engine::Log::error("record file " + path.string() + " not written: " + temporary.string() + ": " + systemError());
-    return;
-  }
-  bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-  std::string problem = written ? std::string() : systemError();
-  if (::close(fd) != 0 && written) {
-    written = false;
-    problem = systemError();
-  }
-  if (written && ::rename(temporary.c_str(), path.c_str()) != 0) {
-    written = false;
-    problem = systemError();
-  }
-  if (!written) {
-    ::unlink(temporary.c_str());
+  std::string problem;
+  std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!engine::FileReplace::write(path, content, &problem)) {
     engine::Log::error("record file " + path.string() + " not written (the old one is kept): " + problem);
-    return;
   }
-  syncDirectory(path.parent_path());
 }
 
 std::optional<std::vector<std::uint8_t>> GArchive::readFile(const std::string& filename) {

@@ -23,7 +23,7 @@ namespace hotfix {
 
 class SectionLayout {
  public:
-  // The layout, or nullopt with the reason in *error (unreadable file, not JSON, not a node
+  // The layout, or null with the reason in *error (unreadable file, not JSON, not a node
   // tree, no EditLevel).
   static std::unique_ptr<SectionLayout> load(const std::filesystem::path& path, engine::AssetPackage& package,
                                              std::string* error);

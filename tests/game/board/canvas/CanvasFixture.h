@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "game/board/canvas/Ctrl_Game111.h"
 #include "game/data/GData.h"
 #include "puzzle/SArchiveMapData.h"
+#include "puzzle/SRandom.h"
 
 namespace canvastest {
 
@@ -70,6 +72,22 @@ class CanvasRes : public FW::IRes {
   engine::Node* standIn_ = nullptr;
 };
 
+// Puzzle draws from a generator of a fixed seed, so every generated puzzle is the same run after
+// run whichever source the process installed before.
+class SeededPuzzleDraws : public smap::SRandomSource {
+ public:
+  explicit SeededPuzzleDraws(unsigned seed) : engine_(seed) {}
+  int range(int min, int max) override {
+    return max <= min ? min : min + static_cast<int>(engine_() % static_cast<unsigned>(max - min));
+  }
+  float range(float min, float max) override {
+    return min + (max - min) * static_cast<float>(engine_()) / static_cast<float>(std::mt19937::max());
+  }
+
+ private:
+  std::mt19937 engine_;
+};
+
 // Runs the play area's pointer polling at every fixed step, press/release first, then drag.
 class CanvasPolling : public engine::ComponentOf<CanvasPolling> {
  public:
@@ -93,6 +111,7 @@ class CanvasFixture : public ::testing::Test {
     FW::FView::reset();
     FW::FSound::reset();
     engine::Random::seed(5);
+    previousDraws = smap::SRandom::setSource(std::make_shared<SeededPuzzleDraws>(5));
     hotfix::GData::scene = nullptr;
     hotfix::GData::asmapdata = nullptr;
     package = std::make_shared<engine::AssetPackage>("DefaultPackage", TILEPAINT_ASSET_DIR);
@@ -115,6 +134,7 @@ class CanvasFixture : public ::testing::Test {
     FW::FSound::reset();
     hotfix::GData::asmapdata = nullptr;
     FW::FC::Res = std::move(previousRes);
+    smap::SRandom::setSource(previousDraws);
   }
 
   static void resetPools() {
@@ -163,6 +183,7 @@ class CanvasFixture : public ::testing::Test {
   engine::TemporaryDataDir dataDir;
   std::shared_ptr<engine::AssetPackage> package;
   std::unique_ptr<FW::IRes> previousRes;
+  std::shared_ptr<smap::SRandomSource> previousDraws;
   engine::Node* uiRoot = nullptr;
   engine::Canvas* canvas = nullptr;
   hotfix::Ctrl_Game111* view = nullptr;

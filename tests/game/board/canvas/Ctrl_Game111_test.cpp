@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+
 #include "engine/platform/Log.h"
 #include "engine/util/Random.h"
+#include "puzzle/SRandom.h"
 #include "framework/FView.h"
 #include "game/data/GValue.h"
 #include "game/data/Tools.h"
@@ -99,7 +101,8 @@ TEST_F(CanvasView, ALayoutThatCannotBeMadeStopsWithALogLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto record = smallRecord();
-    // 2 x 2 checks of two colours over 12 x 14: no number placement is ever proved.
+    // 2 x 2 checks of two colours over 12 x 14: with the puzzle draws of seed 1 the generator
+    // proves no puzzle in its four attempts.
     smap::SArchiveMapGroup hopeless;
     hopeless.id = 3;
     hopeless.w = 12;
@@ -114,7 +117,10 @@ TEST_F(CanvasView, ALayoutThatCannotBeMadeStopsWithALogLine) {
     if (c.loadPalette) view->createmap();
     view->indexid = c.region;
     engine::LogCapture log;
-    EXPECT_FALSE(view->createplaymap());
+    auto previous = smap::SRandom::setSource(std::make_shared<SeededPuzzleDraws>(1));
+    const bool made = view->createplaymap();
+    smap::SRandom::setSource(previous);
+    EXPECT_FALSE(made);
     EXPECT_TRUE(log.contains(c.logged)) << (log.texts().empty() ? "" : log.texts()[0]);
     EXPECT_EQ(record->gamemap, nullptr);
     EXPECT_TRUE(view->gameplay->tilelist.empty());
