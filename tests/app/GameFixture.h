@@ -30,6 +30,7 @@
 #include "game/data/TiliManage.h"
 #include "game/screens/Ctrl_Home.h"
 #include "game/screens/GameNewPlay.h"
+#include "tests/common/GameState.h"
 
 namespace apptest {
 
@@ -111,22 +112,7 @@ class GameFixture {
 
   std::unique_ptr<engine::TestDriver> driver_;
 
-  static void resetStatics() {
-    FW::FView::reset();
-    FW::FSound::reset();
-    FW::FScene::reset();
-    FW::GlobalEventSystem::ClearAll();
-    hotfix::HotFix::reset();
-    hotfix::GameNewPlay::reset();
-    hotfix::GArchive::config = {};
-    hotfix::TiliManage::tili = {};
-    hotfix::Game_ADManage::ad = {};
-    hotfix::GData::scene = nullptr;
-    hotfix::GData::back = nullptr;
-    hotfix::GData::asmapdata.reset();
-    hotfix::GData::playtiliADType = 1;
-    hotfix::GData::playtimeADType = 1;
-  }
+  static void resetStatics() { testsupport::resetGameState(); }
 };
 
 }  // namespace apptest

@@ -32,6 +32,7 @@
 #include "game/screens/Ctrl_Home.h"
 #include "game/screens/GameNewPlay.h"
 #include "puzzle/SArchiveMapData.h"
+#include "tests/common/GameState.h"
 
 namespace apptest {
 
@@ -57,22 +58,7 @@ class GameScreenFixture : public ::testing::Test {
     FW::FC::Res = std::make_unique<FW::ResBase>();
   }
   // The game keeps its state in static classes for the whole run; each test starts a new game.
-  static void forgetStaticState() {
-    FW::FView::reset();
-    FW::FSound::reset();
-    FW::FScene::reset();
-    FW::GlobalEventSystem::ClearAll();
-    hotfix::HotFix::reset();
-    hotfix::GameNewPlay::reset();
-    hotfix::GArchive::config = {};
-    hotfix::GArchive::bagdata = {};
-    hotfix::GArchive::mapdatas.clear();
-    hotfix::Game_ADManage::ad = {};
-    hotfix::GData::scene = nullptr;
-    hotfix::GData::asmapdata = nullptr;
-    hotfix::GData::gamemode = 1;
-    hotfix::GData::islookmode = false;
-  }
+  static void forgetStaticState() { testsupport::resetGameState(); }
 
   // Level `number` of the first pack, as the level list sets it up.
   void chooseLevel(int number) {

@@ -13,38 +13,18 @@
 #include "game/data/GData.h"
 #include "puzzle/SArchiveGameMap.h"
 #include "puzzle/SArchiveMapData.h"
+#include "tests/common/PuzzleAnswer.h"
 
 namespace apptest {
 
-struct CellRect {
-  int sx = 0, sy = 0, ex = 0, ey = 0;  // inclusive board cells
-  int number = 0;
-  int area() const { return (ex - sx + 1) * (ey - sy + 1); }
-};
+using CellRect = testsupport::CellRect;
 
 class LevelPlayer {
  public:
   explicit LevelPlayer(engine::TestDriver& driver) : driver_(driver) {}
 
   // The answer rectangles of the region in play, in solution id order, each with its number.
-  static std::vector<CellRect> answers() {
-    std::map<int, CellRect> byTips;
-    const smap::SArchiveGameMap& map = *hotfix::GData::asmapdata->gamemap;
-    for (const auto& t : map.tiles) {
-      const int x = map.x + t.x;
-      const int y = map.y + t.y;
-      auto [it, fresh] = byTips.try_emplace(t.tips, CellRect{x, y, x, y, 0});
-      CellRect& r = it->second;
-      r.sx = std::min(r.sx, x);
-      r.sy = std::min(r.sy, y);
-      r.ex = std::max(r.ex, x);
-      r.ey = std::max(r.ey, y);
-      if (t.text > 0) r.number = t.text;
-    }
-    std::vector<CellRect> out;
-    for (const auto& [id, r] : byTips) out.push_back(r);
-    return out;
-  }
+  static std::vector<CellRect> answers() { return testsupport::answerOf(*hotfix::GData::asmapdata->gamemap).rects; }
 
   // The screen pixel at the centre of board cell (x, y).
   static engine::Vec2 cellToScreen(int x, int y) {

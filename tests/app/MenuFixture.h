@@ -34,29 +34,11 @@
 #include "game/screens/Ctrl_BagNode.h"
 #include "game/screens/Ctrl_Home.h"
 #include "game/screens/Ctrl_LevelNode.h"
+#include "tests/common/GameState.h"
 
 namespace apptest {
 
-inline void resetGameState() {
-  FW::FView::reset();
-  FW::FSound::reset();
-  FW::FScene::reset();
-  FW::FPool<hotfix::Ctrl_BagNode>::reset();
-  FW::FPool<hotfix::Ctrl_LevelNode>::reset();
-  FW::GlobalEventSystem::ClearAll();
-  hotfix::HotFix::reset();
-  hotfix::GArchive::config = {};
-  hotfix::GArchive::bagdata = {};
-  hotfix::TiliManage::tili = {};
-  hotfix::Game_ADManage::ad = {};
-  hotfix::GData::bagconfig.reset();
-  hotfix::GData::levelconfig.reset();
-  hotfix::GData::levelvo.reset();
-  hotfix::GData::asmapdata.reset();
-  hotfix::GData::indexbag = nullptr;
-  hotfix::GData::gamemode = 1;
-  hotfix::GData::playtiliADType = 1;
-}
+inline void resetGameState() { testsupport::resetGameState(); }
 
 class MenuFixture {
  public:

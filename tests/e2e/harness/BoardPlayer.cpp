@@ -28,10 +28,7 @@ std::optional<engine::Vec2> BoardPlayer::cellPoint(int x, int y) const {
   const engine::Node* grid = board->grid->node();
   const engine::Camera* camera = engine::Camera::main(grid->scene());
   if (!camera) return std::nullopt;
-  const engine::Vec3 origin = grid->worldPosition();
-  const engine::Vec3 scale = grid->localScale();
-  const engine::Vec3 world{origin.x + (x + 0.5f) * scale.x, origin.y + (y + 0.5f) * scale.y, 0};
-  const engine::Vec3 screen = camera->worldToScreen(world);
+  const engine::Vec3 screen = camera->worldToScreen(grid->worldTransform().apply({x + 0.5f, y + 0.5f, 0}));
   return engine::Vec2{screen.x, screen.y};
 }
 
@@ -52,25 +49,25 @@ bool BoardPlayer::waitForRegion(float seconds) {
       seconds);
 }
 
-bool BoardPlayer::covered(const AnswerRect& rect) {
+bool BoardPlayer::covered(const testsupport::CellRect& rect) {
   const hotfix::Scene_Game* board = hotfix::GData::scene;
   if (!board || !board->sboxgroup) return false;
   for (const hotfix::Scene_Box* box : board->sboxgroup->boxlist)
-    if (box->sx == rect.left && box->sy == rect.bottom && box->ex == rect.right + 1 && box->ey == rect.top + 1)
+    if (box->sx == rect.sx && box->sy == rect.sy && box->ex == rect.ex + 1 && box->ey == rect.ey + 1)
       return true;
   return false;
 }
 
-std::optional<AnswerRect> BoardPlayer::hint() {
+std::optional<testsupport::CellRect> BoardPlayer::hint() {
   const hotfix::Scene_Game* board = hotfix::GData::scene;
   if (!board || board->tipsx == 9999) return std::nullopt;
-  return AnswerRect{board->tipsx, board->tipsy, board->tipex, board->tipey, 0};
+  return testsupport::CellRect{board->tipsx, board->tipsy, board->tipex, board->tipey, 0};
 }
 
-void BoardPlayer::drag(const AnswerRect& rect) {
+void BoardPlayer::drag(const testsupport::CellRect& rect) {
   engine::TestDriver& driver = session_.driver();
-  const std::optional<engine::Vec2> from = cellPoint(rect.left, rect.bottom);
-  const std::optional<engine::Vec2> to = cellPoint(rect.right, rect.top);
+  const std::optional<engine::Vec2> from = cellPoint(rect.sx, rect.sy);
+  const std::optional<engine::Vec2> to = cellPoint(rect.ex, rect.ey);
   if (!from || !to) return;
   driver.press(*from);
   session_.frame();
@@ -87,8 +84,8 @@ int BoardPlayer::solveRegion() {
   const smap::SArchiveGameMap* puzzle = puzzleInPlay();
   if (!boardPlaying() || !puzzle) return 0;
   const int id = puzzle->id;
-  const PuzzleAnswer answer = answerOf(*puzzle);
-  for (const AnswerRect& rect : answer.rects) {
+  const testsupport::PuzzleAnswer answer = testsupport::answerOf(*puzzle);
+  for (const testsupport::CellRect& rect : answer.rects) {
     if (rect.number == 1 || covered(rect)) continue;
     if (!boardPlaying()) break;
     drag(rect);
@@ -106,7 +103,7 @@ int BoardPlayer::solveTutorialRegion() {
     const auto stepMoved = [step] { return GameNewPlay::step != step || !GameNewPlay::isnewplay(); };
     if (step >= 10) return solveRegion();
     if (step == 2 || step == 4 || step == 6 || step == 8) {
-      const std::optional<AnswerRect> hinted = hint();
+      const std::optional<testsupport::CellRect> hinted = hint();
       if (hinted && !covered(*hinted)) drag(*hinted);
     } else if (step == 5 || step == 7) {
       session_.tap(*screen->ButtonTips->node());

@@ -7,7 +7,7 @@
 
 #include "engine/util/Math.h"
 #include "tests/e2e/harness/GameSession.h"
-#include "tests/e2e/harness/PuzzleAnswer.h"
+#include "tests/common/PuzzleAnswer.h"
 
 namespace e2e {
 
@@ -26,11 +26,11 @@ class BoardPlayer {
   // The screen pixel over the centre of a picture cell, as the board's camera shows it now.
   std::optional<engine::Vec2> cellPoint(int x, int y) const;
   // True when a committed box on the board covers exactly the rectangle.
-  static bool covered(const AnswerRect& rect);
+  static bool covered(const testsupport::CellRect& rect);
   // The board's last hint rectangle, when it has shown one.
-  static std::optional<AnswerRect> hint();
+  static std::optional<testsupport::CellRect> hint();
   // Press on one corner cell, drag to the other, release; two frames at each stage.
-  void drag(const AnswerRect& rect);
+  void drag(const testsupport::CellRect& rect);
   // Draws every rectangle of the region's answer that is neither a fixed box (number 1) nor
   // covered already. The region's id when the board then stops playing it, else 0.
   int solveRegion();

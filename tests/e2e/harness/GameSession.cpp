@@ -5,7 +5,6 @@
 #include <sstream>
 #include <vector>
 
-#include "app/HotFix.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/gfx/FrameRenderer.h"
@@ -14,17 +13,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/FC.h"
-#include "framework/FScene.h"
-#include "framework/FSound.h"
 #include "framework/FView.h"
-#include "framework/GlobalEventSystem.h"
 #include "framework/ResBase.h"
-#include "game/data/GArchive.h"
-#include "game/data/GData.h"
-#include "game/data/Game_ADManage.h"
-#include "game/data/TiliManage.h"
 #include "game/screens/Ctrl_Home.h"
-#include "game/screens/GameNewPlay.h"
+#include "tests/common/GameState.h"
 
 namespace e2e {
 
@@ -60,31 +52,7 @@ GameSession::~GameSession() {
   engine::DataDir::setOverride(previousDataDir_);
 }
 
-void GameSession::resetStatics() {
-  FW::FView::reset();
-  FW::FSound::reset();
-  FW::FScene::reset();
-  FW::GlobalEventSystem::ClearAll();
-  hotfix::HotFix::reset();
-  hotfix::GameNewPlay::reset();
-  hotfix::GArchive::config = {};
-  hotfix::GArchive::bagdata = {};
-  hotfix::GArchive::mapdatas.clear();
-  hotfix::TiliManage::tili = {};
-  hotfix::Game_ADManage::ad = {};
-  hotfix::GData::scene = nullptr;
-  hotfix::GData::back = nullptr;
-  hotfix::GData::asmapdata.reset();
-  hotfix::GData::levelvo.reset();
-  hotfix::GData::levelconfig.reset();
-  hotfix::GData::bagconfig.reset();
-  hotfix::GData::indexbag = nullptr;
-  hotfix::GData::nextlevel.clear();
-  hotfix::GData::gamemode = 1;
-  hotfix::GData::islookmode = false;
-  hotfix::GData::playtiliADType = 1;
-  hotfix::GData::playtimeADType = 1;
-}
+void GameSession::resetStatics() { testsupport::resetGameState(); }
 
 void GameSession::frame(float seconds) {
   driver_.step(seconds);

@@ -7,7 +7,7 @@
 
 #include "game/data/NrbfReader.h"
 #include "game/data/SArchiveRecordTraits.h"
-#include "tests/e2e/harness/PuzzleAnswer.h"
+#include "tests/common/PuzzleAnswer.h"
 
 namespace e2e {
 namespace {
@@ -45,7 +45,7 @@ void checkPuzzle(const std::string& name, const smap::SArchiveMap& map, const sm
   if (puzzle.tiles.size() != group.tiles.size())
     faults.push_back(name + ": the puzzle of region " + std::to_string(puzzle.id) + " has " +
                      std::to_string(puzzle.tiles.size()) + " tiles, the region " + std::to_string(group.tiles.size()));
-  for (const std::string& fault : answerOf(puzzle).faults) faults.push_back(name + ": " + fault);
+  for (const std::string& fault : testsupport::answerOf(puzzle).faults) faults.push_back(name + ": " + fault);
 }
 
 void checkLevel(const std::string& name, const smap::SArchiveMapData& level, std::vector<std::string>& faults) {
