@@ -248,7 +248,7 @@ void Renderer2D::drawTexture(const Texture& texture, const PixelRect& source, co
   SDL_Renderer* r = impl_->renderer;
   // An opaque picture drawn opaque needs no blending, which spares the software path its work.
   DrawOptions look = options;
-  if (look.blend == BlendMode::Alpha && look.tint.a >= 1.0f && look.grayscale <= 0.0f && texture.isOpaque())
+  if (look.blend == BlendMode::Alpha && look.tint.a >= 1.0f && look.grayscale <= 0.0f && texture.isOpaque(source))
     look.blend = BlendMode::None;
   impl_->drawTwoPass(texture, look, [&](SDL_Texture* t, float) {
     if (flip == SDL_FLIP_NONE) {

@@ -76,13 +76,19 @@ void Texture::replace(Bitmap pixels) {
 
 bool Texture::savePng(const std::string& path) const { return Png::save(pixels_, path); }
 
-bool Texture::isOpaque() const {
-  if (opaqueVersion_ == version_) return opaque_;
-  opaque_ = !pixels_.empty();
-  const std::vector<std::uint8_t>& bytes = pixels_.bytes();
-  for (std::size_t i = 3; opaque_ && i < bytes.size(); i += 4) opaque_ = bytes[i] == 255;
-  opaqueVersion_ = version_;
-  return opaque_;
+bool Texture::isOpaque(const PixelRect& rect) const {
+  if (opaqueRectsVersion_ != version_) {
+    opaqueRects_.clear();
+    opaqueRectsVersion_ = version_;
+  }
+  const auto key = std::make_tuple(rect.x, rect.y, rect.w, rect.h);
+  if (auto it = opaqueRects_.find(key); it != opaqueRects_.end()) return it->second;
+  bool opaque = !rect.empty() && rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= pixels_.width() &&
+                rect.y + rect.h <= pixels_.height();
+  for (int row = rect.y; opaque && row < rect.y + rect.h; ++row)
+    for (int x = rect.x; opaque && x < rect.x + rect.w; ++x) opaque = pixels_.at(x, row).a == 255;
+  opaqueRects_.emplace(key, opaque);
+  return opaque;
 }
 
 }  // namespace engine

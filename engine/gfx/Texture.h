@@ -9,8 +9,10 @@
 // y * width + x and y = 0 is the picture's bottom row, the convention the puzzle code reads
 // pictures in.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/gfx/Bitmap.h"
@@ -59,8 +61,10 @@ class Texture {
   // Grows by one with every change of pixels or filter.
   std::uint64_t version() const { return version_; }
 
-  // True when no pixel is see-through (every alpha 255); found once per version.
-  bool isOpaque() const;
+  // True when no pixel of the rectangle (top-left origin, as sprites measure it) is see-through:
+  // every alpha 255. Each rectangle asked for is found once per version of the pixels; pixels
+  // outside the picture count as see-through.
+  bool isOpaque(const PixelRect& rect) const;
 
   // Backends hold a weak reference to this token to learn when the texture is gone.
   std::weak_ptr<const void> lifeToken() const { return alive_; }
@@ -78,8 +82,8 @@ class Texture {
   std::uint64_t id_;
   std::uint64_t version_ = 1;
   std::shared_ptr<const void> alive_;
-  mutable std::uint64_t opaqueVersion_ = 0;  // 0: not yet found
-  mutable bool opaque_ = false;
+  mutable std::uint64_t opaqueRectsVersion_ = 0;
+  mutable std::map<std::tuple<int, int, int, int>, bool> opaqueRects_;
 };
 
 }  // namespace engine

@@ -164,15 +164,19 @@ TEST(SpriteSheet, KeepsFileOrderAndFindsTheFirstOfAName) {
 
 namespace {
 
-TEST(TextureOpacity, OnlyATextureWithoutASeeThroughPixelIsOpaque) {
-  engine::Texture t(3, 2, "t");
-  EXPECT_FALSE(t.isOpaque());  // transparent black at first
+TEST(TextureOpacity, OnlyARectangleWithoutASeeThroughPixelIsOpaque) {
+  engine::Texture t(4, 2, "t");
+  const engine::PixelRect whole{0, 0, 4, 2}, left{0, 0, 2, 2}, right{2, 0, 2, 2};
+  EXPECT_FALSE(t.isOpaque(whole));  // transparent black at first
   for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 3; ++x) t.setPixel(x, y, engine::Color(0.2f, 0.4f, 0.6f, 1));
-  EXPECT_TRUE(t.isOpaque());
-  t.setPixel(2, 1, engine::Color(1, 1, 1, 0.99f));  // a later change is seen
-  EXPECT_FALSE(t.isOpaque());
-  EXPECT_FALSE(engine::Texture(0, 0).isOpaque());
+    for (int x = 0; x < 4; ++x) t.setPixel(x, y, engine::Color(0.2f, 0.4f, 0.6f, 1));
+  EXPECT_TRUE(t.isOpaque(whole));
+  t.setPixel(3, 1, engine::Color(1, 1, 1, 0.99f));  // a later change is seen
+  EXPECT_FALSE(t.isOpaque(whole));
+  EXPECT_FALSE(t.isOpaque(right));
+  EXPECT_TRUE(t.isOpaque(left));
+  EXPECT_FALSE(t.isOpaque(engine::PixelRect{3, 0, 4, 2}));  // reaches outside the picture
+  EXPECT_FALSE(t.isOpaque(engine::PixelRect{0, 0, 0, 0}));
 }
 
 }  // namespace
