@@ -214,3 +214,26 @@ TEST_F(CanvasView, AFirstLevelRegionInPlayOverItsFinishedPicture) {
 
 }  // namespace
 }  // namespace canvastest
+
+namespace canvastest {
+namespace {
+
+TEST_F(CanvasView, OpensOverTheGameScreensOwnTemplateWithoutItsNodes) {
+  // The package's "ViewGame" is the game screen's: it holds none of the canvas's own nodes.
+  FW::FC::Res = std::make_unique<FW::BundleRes>(package, driver.scene());
+  hotfix::GData::asmapdata = smallRecord();
+  view->open();
+  ASSERT_TRUE(view->isOpen());
+  EXPECT_FALSE(view->group);
+  EXPECT_FALSE(view->gamegroup);
+  view->indexid = 1;
+  view->createplaymap();
+  view->move();
+  driver.step();
+  EXPECT_EQ(view->gameplay->tilelist.size(), 12u);
+  view->ButtonPause->onClick.invoke();
+  EXPECT_FALSE(view->isOpen());
+}
+
+}  // namespace
+}  // namespace canvastest
