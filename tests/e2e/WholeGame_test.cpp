@@ -119,7 +119,9 @@ class WholeGame : public ::testing::Test {
     tapLevel(n);
     ASSERT_TRUE(isOpen<Ctrl_Game>()) << "stamina " << stamina;
     EXPECT_EQ(GData::levelvo->levelname, levelName(n));
-    if (!TiliManage::tili.haswx) EXPECT_EQ(TiliManage::tili.tili, stamina - 1);
+    if (!TiliManage::tili.haswx) {
+      EXPECT_EQ(TiliManage::tili.tili, stamina - 1);
+    }
     finishLevel();
   }
 
