@@ -96,7 +96,11 @@ void Ctrl_Game::onOpen() {
   maxcount = allcount();
   GData::islookmode = false;
   showToggleSprite(kRegionViewSprite);
-  if (Imagebar) Imagebar->setFillAmount(LevelProgress::percent(finishcount(), allcount()) * 0.01f);
+  // The bar and its percentage show the level being opened; the text would otherwise keep what
+  // the previous level's count-up wrote ("100%" beside an empty bar).
+  const float opened = LevelProgress::percent(finishcount(), allcount());
+  if (Imagebar) Imagebar->setFillAmount(opened * 0.01f);
+  if (TextProgress) TextProgress->setText(LevelProgress::percentText(opened));
   if (Texttile && GData::levelvo) Texttile->setText(GData::levelvo->leveltile);
   if (boxtext) boxtext->setActive(false);
   if (GData::gamemode == 2) {

@@ -52,7 +52,7 @@ TEST_F(CtrlGameTest, AnOpeningResetsTheScreenForTheLevelInGData) {
   EXPECT_EQ(game->maxcount, 120);
   EXPECT_FLOAT_EQ(game->Imagebar->fillAmount(), 0.25f);
   EXPECT_EQ(game->Texttile->text(), "21 X 21 Pixels");
-  EXPECT_EQ(game->TextProgress->text(), "0%");  // the template's own text until a count-up
+  EXPECT_EQ(game->TextProgress->text(), "25%");
   EXPECT_FLOAT_EQ(game->gametime->time, 120);
   EXPECT_FALSE(game->gametime->isplay);
   EXPECT_EQ(game->gametime->TextTime->text(), "02:00");
@@ -294,6 +294,19 @@ TEST_F(CtrlGameTest, TheScreenDoesNotOpenWithoutABoardOrARecord) {
   GData::asmapdata = record;
   openGame();
   EXPECT_TRUE(game->isOpen());
+}
+
+TEST_F(CtrlGameTest, AnOpeningShowsTheOpenedLevelsPercentNotThePreviousCountUp) {
+  setCounts(100, 110);
+  openGame();
+  record().finishcount = 110;
+  game->completeLevel();
+  driver.runFor(5.0f, 1.0f / 60.0f);
+  ASSERT_EQ(game->TextProgress->text(), "100%");
+  setCounts(1, 50);
+  openGame();
+  EXPECT_EQ(game->TextProgress->text(), "2%");
+  EXPECT_FLOAT_EQ(game->Imagebar->fillAmount(), 0.02f);
 }
 
 TEST_F(CtrlGameTest, ALevelWithNoTilesShowsZeroProgress) {
