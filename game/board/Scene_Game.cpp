@@ -90,6 +90,16 @@ void Scene_Game::startgame(std::shared_ptr<smap::SArchiveMapData> record) {
   setUp(std::move(record), true);
   if (!gamedata) return;
   const float t = stilemapcomplete->drawcompletenode();
+  if (grouplist.empty()) {
+    // Every region is recorded but the level may not be: the game stopped between writing the
+    // level's record and the records that say the level is finished. Finish it now, or the
+    // player would face a finished picture with nothing to do and the next level locked.
+    later(t + 1.0f, [this] {
+      saveLevelRecord();
+      finishLevel();
+    });
+    return;
+  }
   if (t > 0) {
     later(t + 1.0f, [this] { drawlevel(0.5f, 1.5f); });
   } else {
@@ -250,18 +260,26 @@ void Scene_Game::gamecanend() {
   stilemapline->erasureline();
   stile->erasuretile();
   clearboxes();
-  const std::string levelname = GData::levelvo ? GData::levelvo->levelname : std::string();
-  GArchive::SaveMapData(*gamedata, levelname);
-  if (gamedata->finishcount >= gamedata->allcount && GData::indexbag && GData::levelvo)
-    GArchive::setBagConfigData(GData::indexbag->id, GData::indexbag->count, GData::levelvo->id);
+  saveLevelRecord();
   if (!grouplist.empty()) {
     animation->zoomout(done, 1.0f, 0.5f);
     later(1.1f, [this] { drawlevel(0.2f, 1.0f); });
     reportCompleteMiniLevel();
   } else {
-    animation->completeall(2.0f);
-    reportCompleteLevel();
+    finishLevel();
   }
+}
+
+void Scene_Game::saveLevelRecord() {
+  const std::string levelname = GData::levelvo ? GData::levelvo->levelname : std::string();
+  GArchive::SaveMapData(*gamedata, levelname);
+  if (gamedata->finishcount >= gamedata->allcount && GData::indexbag && GData::levelvo)
+    GArchive::setBagConfigData(GData::indexbag->id, GData::indexbag->count, GData::levelvo->id);
+}
+
+void Scene_Game::finishLevel() {
+  animation->completeall(2.0f);
+  reportCompleteLevel();
 }
 
 void Scene_Game::reportStartPlay() {

@@ -152,6 +152,10 @@ class Scene_Game : public FW::Bindable {
   void reportStartPlay();
   void reportCompleteMiniLevel();
   void reportCompleteLevel();
+  // Writes the record, and the pack progress once the level is whole.
+  void saveLevelRecord();
+  // The level is whole: the finished picture in view and the game screen told.
+  void finishLevel();
 
   void drawlevel(float waittime, float anitime);
   void getnextgroup();

@@ -176,6 +176,25 @@ TEST_F(FlowTest, TheLastRegionCompletesTheLevelAndRecordsIt) {
   EXPECT_EQ(saved->cglist, (std::vector<int>{2, 1}));
 }
 
+TEST_F(FlowTest, ALevelWhoseRegionsAreAllRecordedIsFinishedAtSetUp) {
+  // The game stopped after writing the level's record but before the records that say the
+  // level is finished: opening it again finishes it instead of leaving nothing to play.
+  lowestDraws();
+  auto record = cellRecord({{0, 0}, {4, 4}}, {1, 2});
+  ASSERT_FALSE(hotfix::GArchive::config.lvidlist.contains("lv1_1"));
+  board.startgame(record);
+  run(0.5f);
+  EXPECT_FALSE(hotfix::GArchive::config.lvidlist.contains("lv1_1"));  // after the reveal only
+  run(3.0f);
+  EXPECT_EQ(current(), 0);
+  EXPECT_FALSE(board.playing);
+  EXPECT_EQ(record->cglist, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(hotfix::GArchive::config.lvidlist.contains("lv1_1"));
+  const auto bag = hotfix::GArchive::getBagConfigData(1, 12);
+  EXPECT_NE(std::find(bag.idlist.begin(), bag.idlist.end(), 1), bag.idlist.end());
+  EXPECT_EQ(board.pendingSteps(), 0);
+}
+
 TEST_F(FlowTest, ASetUpCancelsTheStepsOfTheEarlierOne) {
   lowestDraws();
   auto first = cellRecord({{0, 0}, {5, 5}});
