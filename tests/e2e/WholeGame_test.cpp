@@ -66,8 +66,9 @@ class WholeGame : public ::testing::Test {
     const e2e::RecordSet records = e2e::readRecords(dir.path());
     ASSERT_TRUE(records.consistent()) << records.report();
     ASSERT_TRUE(records.leftovers.empty());
-    if (GData::asmapdata && GData::levelvo && GData::gamemode == 1)
+    if (GData::asmapdata && GData::levelvo && GData::gamemode == 1) {
       EXPECT_EQ(records.completed(GData::levelvo->levelname), GData::asmapdata->cglist) << "disk against play";
+    }
   }
 
   void tap(const engine::Node* node, float fx = 0.5f, float fy = 0.5f) {
@@ -119,7 +120,9 @@ class WholeGame : public ::testing::Test {
     tapLevel(n);
     ASSERT_TRUE(isOpen<Ctrl_Game>()) << "stamina " << stamina;
     EXPECT_EQ(GData::levelvo->levelname, levelName(n));
-    if (!TiliManage::tili.haswx) EXPECT_EQ(TiliManage::tili.tili, stamina - 1);
+    if (!TiliManage::tili.haswx) {
+      EXPECT_EQ(TiliManage::tili.tili, stamina - 1);
+    }
     finishLevel();
   }
 
