@@ -5,6 +5,7 @@
 
 #include "framework/FC.h"
 #include "game/board/BoardNode.h"
+#include "game/board/BoxCorner.h"
 #include "game/board/MaterialManage.h"
 #include "game/data/GValue.h"
 
@@ -57,19 +58,9 @@ void Scene_Box::endDraw() {
 }
 
 void Scene_Box::beginAmend(int x, int y) {
-  const int corners[4][2] = {{drawsx, drawsy}, {drawsx, drawey}, {drawex, drawsy}, {drawex, drawey}};
-  int best = -1;
-  int ax = drawsx, ay = drawsy;
-  for (const auto& c : corners) {
-    const int d = (c[0] - x) * (c[0] - x) + (c[1] - y) * (c[1] - y);
-    if (d > best) {
-      best = d;
-      ax = c[0];
-      ay = c[1];
-    }
-  }
-  drawsx = ax;
-  drawsy = ay;
+  const BoxCorner anchor = farthestCorner(drawsx, drawsy, drawex, drawey, x, y);
+  drawsx = anchor.x;
+  drawsy = anchor.y;
   drawex = x;
   drawey = y;
   setPostion();

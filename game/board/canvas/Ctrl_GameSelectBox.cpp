@@ -5,6 +5,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
+#include "game/board/BoxCorner.h"
 #include "game/board/canvas/CanvasPlacement.h"
 #include "game/data/GValue.h"
 
@@ -79,19 +80,9 @@ void Ctrl_GameSelectBox::drawaloneTile(int x, int y, engine::Vec2 origin, int te
 }
 
 void Ctrl_GameSelectBox::beginAmend(int x, int y) {
-  const int corners[4][2] = {{drawsx, drawsy}, {drawsx, drawey}, {drawex, drawsy}, {drawex, drawey}};
-  int best = -1;
-  int anchorx = drawsx, anchory = drawsy;
-  for (const auto& c : corners) {
-    int d = (c[0] - x) * (c[0] - x) + (c[1] - y) * (c[1] - y);
-    if (d > best) {
-      best = d;
-      anchorx = c[0];
-      anchory = c[1];
-    }
-  }
-  drawsx = anchorx;
-  drawsy = anchory;
+  const BoxCorner anchor = farthestCorner(drawsx, drawsy, drawex, drawey, x, y);
+  drawsx = anchor.x;
+  drawsy = anchor.y;
   drawex = x;
   drawey = y;
   setPostion();
