@@ -1,8 +1,5 @@
 #include "game/board/Scene_Box.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 #include "framework/FC.h"
 #include "game/board/BoardNode.h"
 #include "game/board/MaterialManage.h"
@@ -49,29 +46,8 @@ void Scene_Box::gobyDraw(int x, int y) {
   drawimage();
 }
 
-void Scene_Box::endDraw() {
-  sx = std::min(drawsx, drawex);
-  sy = std::min(drawsy, drawey);
-  ex = std::max(drawsx, drawex) + 1;
-  ey = std::max(drawsy, drawey) + 1;
-}
-
 void Scene_Box::beginAmend(int x, int y) {
-  const int corners[4][2] = {{drawsx, drawsy}, {drawsx, drawey}, {drawex, drawsy}, {drawex, drawey}};
-  int best = -1;
-  int ax = drawsx, ay = drawsy;
-  for (const auto& c : corners) {
-    const int d = (c[0] - x) * (c[0] - x) + (c[1] - y) * (c[1] - y);
-    if (d > best) {
-      best = d;
-      ax = c[0];
-      ay = c[1];
-    }
-  }
-  drawsx = ax;
-  drawsy = ay;
-  drawex = x;
-  drawey = y;
+  reanchor(x, y);
   setPostion();
   drawimage();
 }
@@ -101,7 +77,7 @@ void Scene_Box::setPostion() {
 }
 
 void Scene_Box::drawimage() {
-  const engine::Vec2 size{static_cast<float>(std::abs(drawex - drawsx) + 1), static_cast<float>(std::abs(drawey - drawsy) + 1)};
+  const engine::Vec2 size{static_cast<float>(spanWidth()), static_cast<float>(spanHeight())};
   const float cx = static_cast<float>(drawex - drawsx) * 0.5f, cy = static_cast<float>(drawey - drawsy) * 0.5f;
   if (icon) {
     icon->setSize(size);
@@ -116,7 +92,5 @@ void Scene_Box::drawimage() {
 void Scene_Box::setError(bool two) { iserror = two || (Textvalue >= 1 && Textvalue < area()); }
 
 bool Scene_Box::candraw() const { return Textvalue != 0 && !iserror && Textvalue == area(); }
-
-bool Scene_Box::inposition(int x, int y) const { return x >= sx && x < ex && y >= sy && y < ey; }
 
 }  // namespace hotfix

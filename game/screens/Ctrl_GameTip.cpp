@@ -6,13 +6,10 @@
 #include "game/data/GData.h"
 #include "game/data/GValue.h"
 #include "game/screens/Ctrl_Game.h"
+#include "game/screens/Ctrl_LevelNode.h"
 #include "game/screens/GameScreenRoutes.h"
 #include "game/screens/LevelProgress.h"
 #include "puzzle/SArchiveMapData.h"
-#if __has_include("game/screens/Ctrl_LevelNode.h")
-#include "game/screens/Ctrl_LevelNode.h"
-#define TILEPAINT_HAS_LEVEL_NODE 1
-#endif
 
 namespace hotfix {
 
@@ -35,11 +32,7 @@ void Ctrl_GameTip::Start() {
   if (Buttongame) Buttongame->onClick.addListener([this] { gameclick(); });
   if (Buttonreset) Buttonreset->onClick.addListener([this] { setclick(); });
   if (Buttonexit) Buttonexit->onClick.addListener([this] { exitclick(); });
-#ifdef TILEPAINT_HAS_LEVEL_NODE
   node = std::make_unique<Ctrl_LevelNode>();
-#else
-  node = std::make_unique<FW::PoolBase>();
-#endif
   node->init(levelnode.get());
 }
 

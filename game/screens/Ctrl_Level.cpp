@@ -9,14 +9,13 @@
 #include "framework/FView.h"
 #include "game/data/GData.h"
 #include "game/data/GValue.h"
-#include "game/data/TiliManage.h"
 #include "game/data/Tools.h"
 #include "game/screens/Ctrl_Bag.h"
 #include "game/screens/Ctrl_LevelTip.h"
 #include "game/screens/Ctrl_Setting.h"
 #include "game/screens/Ctrl_TipJiesuoguanqia.h"
-#include "game/screens/Ctrl_TipWuxiantili.h"
 #include "game/screens/ListGrid.h"
+#include "game/screens/StaminaGate.h"
 #include "game/screens/TipFlow.h"
 #include "puzzle/SArchiveMapData.h"
 
@@ -111,14 +110,7 @@ void Ctrl_Level::nodeclick(Ctrl_LevelNode* node) {
     FW::FView::open<Ctrl_TipJiesuoguanqia>();
     return;
   }
-  if (!TiliManage::tili.haswx) {
-    if (TiliManage::tili.tili < 1) {
-      GData::playtiliADType = 2;
-      FW::FView::open<Ctrl_TipWuxiantili>();
-      return;
-    }
-    TiliManage::useTili();
-  }
+  if (!StaminaGate::spendOrOpenDialog(2)) return;
   TipFlow::enterGameFromLevelList();
 }
 

@@ -2,11 +2,9 @@
 
 #include "framework/FSound.h"
 #include "framework/FView.h"
-#include "game/data/GData.h"
 #include "game/data/GValue.h"
-#include "game/data/TiliManage.h"
 #include "game/screens/Ctrl_Game.h"
-#include "game/screens/Ctrl_TipWuxiantili.h"
+#include "game/screens/StaminaGate.h"
 #include "game/screens/TipFlow.h"
 
 namespace hotfix {
@@ -21,14 +19,7 @@ void Ctrl_TipXiufushibai::backClick() {
 
 void Ctrl_TipXiufushibai::restartClick() {
   FW::FSound::playSound(GValue::Sound_Btn);
-  if (!TiliManage::tili.haswx) {
-    if (TiliManage::tili.tili <= 0) {
-      GData::playtiliADType = 3;
-      FW::FView::open<Ctrl_TipWuxiantili>();
-      return;
-    }
-    TiliManage::useTili();
-  }
+  if (!StaminaGate::spendOrOpenDialog(3)) return;
   close();
   FW::FView::open<Ctrl_Game>();
 }

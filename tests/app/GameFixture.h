@@ -31,6 +31,7 @@
 #include "game/screens/Ctrl_Home.h"
 #include "game/screens/GameNewPlay.h"
 #include "tests/common/GameState.h"
+#include "tests/common/UiPoint.h"
 
 namespace apptest {
 
@@ -44,14 +45,11 @@ inline std::string windowName(const ::testing::TestParamInfo<WindowSize>& info) 
 class GameFixture {
  public:
   explicit GameFixture(WindowSize size = {540, 960}) : size_(size) { launch(); }
-  ~GameFixture() {
-    resetStatics();
-    FW::FC::Res = std::make_unique<FW::ResBase>();
-  }
+  ~GameFixture() { testsupport::endGameRun(); }
 
   // A new run of the game: everything of the last run is gone but the data directory.
   void restart() {
-    resetStatics();
+    testsupport::resetGameState();
     driver_.reset();
     launch();
   }
@@ -71,12 +69,7 @@ class GameFixture {
 
   // The centre of a UI node's rectangle in screen pixels (top-left origin).
   engine::Vec2 screenPoint(const engine::Node& node) const {
-    auto* rect = node.getComponent<engine::RectTransform>();
-    const engine::Canvas* canvas = engine::Canvas::of(node);
-    if (!rect || !canvas) return {-1, -1};
-    rect->syncPlacement();
-    const engine::Rect r = rect->worldRect();
-    return canvas->worldToScreen({r.x + r.w / 2, r.y + r.h / 2, 0});
+    return testsupport::uiScreenPoint(node).value_or(engine::Vec2{-1, -1});
   }
   // A press and a release over the node, one frame each.
   void tap(const engine::Node& node) {
@@ -104,15 +97,12 @@ class GameFixture {
 
  private:
   void launch() {
-    engine::AudioSystem::install(std::make_unique<engine::SilentAudioBackend>());
-    resetStatics();
+    testsupport::beginGameRun();
     driver_ = std::make_unique<engine::TestDriver>(size_.width, size_.height);
     start = hotfix::buildStartScene(driver_->scene());
   }
 
   std::unique_ptr<engine::TestDriver> driver_;
-
-  static void resetStatics() { testsupport::resetGameState(); }
 };
 
 }  // namespace apptest

@@ -42,8 +42,7 @@ class GameScreenFixture : public ::testing::Test {
       : screenW(width), screenH(height), driver(width, height) {}
 
   void SetUp() override {
-    engine::AudioSystem::install(std::make_unique<engine::SilentAudioBackend>());
-    forgetStaticState();
+    testsupport::beginGameRun();
     start = hotfix::buildStartScene(driver.scene());
     driver.runFor(1.2f, 0.05f);  // loading view, then the home view
     ASSERT_TRUE(FW::FView::getView<hotfix::Ctrl_Home>()->isOpen());
@@ -53,12 +52,8 @@ class GameScreenFixture : public ::testing::Test {
     game = FW::FView::getView<hotfix::Ctrl_Game>();
     ASSERT_NE(game, nullptr);
   }
-  void TearDown() override {
-    forgetStaticState();
-    FW::FC::Res = std::make_unique<FW::ResBase>();
-  }
   // The game keeps its state in static classes for the whole run; each test starts a new game.
-  static void forgetStaticState() { testsupport::resetGameState(); }
+  void TearDown() override { testsupport::endGameRun(); }
 
   // Level `number` of the first pack, as the level list sets it up.
   void chooseLevel(int number) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/HotFix.h"
@@ -35,21 +36,16 @@
 #include "game/screens/Ctrl_Home.h"
 #include "game/screens/Ctrl_LevelNode.h"
 #include "tests/common/GameState.h"
+#include "tests/common/UiPoint.h"
 
 namespace apptest {
-
-inline void resetGameState() { testsupport::resetGameState(); }
 
 class MenuFixture {
  public:
   MenuFixture(int width, int height) : driver(width, height), width_(width), height_(height) {
-    engine::AudioSystem::install(std::make_unique<engine::SilentAudioBackend>());
-    resetGameState();
+    testsupport::beginGameRun();
   }
-  ~MenuFixture() {
-    resetGameState();
-    FW::FC::Res = std::make_unique<FW::ResBase>();
-  }
+  ~MenuFixture() { testsupport::endGameRun(); }
 
   // Marks the tutorial done (or not) in the stored settings, for the next start-up.
   void storeTutorialDone(bool done) {
@@ -71,13 +67,9 @@ class MenuFixture {
 
   // The centre of a node's rectangle on screen.
   engine::Vec2 screenCentre(engine::Node* node) {
-    auto* rect = node->getComponent<engine::RectTransform>();
-    engine::Canvas* canvas = engine::Canvas::of(*node);
-    EXPECT_TRUE(rect && canvas) << node->name();
-    if (!rect || !canvas) return {};
-    rect->syncPlacement();
-    const engine::Rect r = rect->worldRect();
-    return canvas->worldToScreen({r.x + r.w / 2, r.y + r.h / 2, 0});
+    const std::optional<engine::Vec2> centre = testsupport::uiScreenPoint(*node);
+    EXPECT_TRUE(centre) << node->name();
+    return centre.value_or(engine::Vec2{});
   }
 
   // A press and a release on the node's centre, one frame each, then one more frame.

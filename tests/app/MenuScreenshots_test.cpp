@@ -98,8 +98,8 @@ TEST_P(MenuScreenshotsTest, MenusAndDialogs) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, MenuScreenshotsTest,
                          ::testing::Values(WindowSize{540, 960}, WindowSize{768, 1024}, WindowSize{2400, 1000}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         [](const auto& window) {
+                           return std::to_string(window.param.w) + "x" + std::to_string(window.param.h);
                          });
 
 }  // namespace

@@ -2,14 +2,20 @@
 // The game keeps its state in static classes for the whole run. Tests that start the game more
 // than once in one process (a new test, or the game started again on the same data directory)
 // clear all of it first with resetGameState, so that nothing of an earlier run, and no node of
-// an earlier scene, is left behind. Header only: it needs the game's libraries, which the tests
-// that use it link.
+// an earlier scene, is left behind. beginGameRun and endGameRun frame one such run. Header only:
+// it needs the game's libraries, which the tests that use it link.
+#include <memory>
+
 #include "app/HotFix.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "framework/FC.h"
 #include "framework/FPool.h"
 #include "framework/FScene.h"
 #include "framework/FSound.h"
 #include "framework/FView.h"
 #include "framework/GlobalEventSystem.h"
+#include "framework/ResBase.h"
 #include "game/data/GArchive.h"
 #include "game/data/GData.h"
 #include "game/data/Game_ADManage.h"
@@ -46,6 +52,19 @@ inline void resetGameState() {
   hotfix::GData::islookmode = false;
   hotfix::GData::playtiliADType = 1;
   hotfix::GData::playtimeADType = 1;
+}
+
+// Before a run of the game: no sound device, nothing left of an earlier run.
+inline void beginGameRun() {
+  engine::AudioSystem::install(std::make_unique<engine::SilentAudioBackend>());
+  resetGameState();
+}
+
+// After a run of the game: its state cleared and the resource loader back to the empty one, so
+// no template or texture of the asset package outlives the test.
+inline void endGameRun() {
+  resetGameState();
+  FW::FC::Res = std::make_unique<FW::ResBase>();
 }
 
 }  // namespace testsupport

@@ -66,8 +66,9 @@ class WholeGame : public ::testing::Test {
     const e2e::RecordSet records = e2e::readRecords(dir.path());
     ASSERT_TRUE(records.consistent()) << records.report();
     ASSERT_TRUE(records.leftovers.empty());
-    if (GData::asmapdata && GData::levelvo && GData::gamemode == 1)
+    if (GData::asmapdata && GData::levelvo && GData::gamemode == 1) {
       EXPECT_EQ(records.completed(GData::levelvo->levelname), GData::asmapdata->cglist) << "disk against play";
+    }
   }
 
   void tap(const engine::Node* node, float fx = 0.5f, float fy = 0.5f) {

@@ -47,7 +47,9 @@ TEST(FileReplace, AFailedWriteKeepsTheOldFileAndSaysWhy) {
     std::string error;
     EXPECT_FALSE(engine::FileReplace::write(c.path, "new", &error));
     EXPECT_NE(error.find(c.path.filename().string()), std::string::npos) << error;
-    if (c.blockTemporary) EXPECT_EQ(readText(c.path), "old");
+    if (c.blockTemporary) {
+      EXPECT_EQ(readText(c.path), "old");
+    }
   }
 }
 

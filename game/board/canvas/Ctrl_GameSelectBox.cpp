@@ -1,8 +1,5 @@
 #include "game/board/canvas/Ctrl_GameSelectBox.h"
 
-#include <algorithm>
-#include <cstdlib>
-
 #include "engine/scene/Node.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/canvas/CanvasPlacement.h"
@@ -60,13 +57,6 @@ void Ctrl_GameSelectBox::gobyDraw(int x, int y) {
   drawimage();
 }
 
-void Ctrl_GameSelectBox::endDraw() {
-  sx = std::min(drawsx, drawex);
-  sy = std::min(drawsy, drawey);
-  ex = std::max(drawsx, drawex) + 1;
-  ey = std::max(drawsy, drawey) + 1;
-}
-
 void Ctrl_GameSelectBox::drawaloneTile(int x, int y, engine::Vec2 origin, int text, engine::Color c) {
   drawsx = drawex = x;
   drawsy = drawey = y;
@@ -79,21 +69,7 @@ void Ctrl_GameSelectBox::drawaloneTile(int x, int y, engine::Vec2 origin, int te
 }
 
 void Ctrl_GameSelectBox::beginAmend(int x, int y) {
-  const int corners[4][2] = {{drawsx, drawsy}, {drawsx, drawey}, {drawex, drawsy}, {drawex, drawey}};
-  int best = -1;
-  int anchorx = drawsx, anchory = drawsy;
-  for (const auto& c : corners) {
-    int d = (c[0] - x) * (c[0] - x) + (c[1] - y) * (c[1] - y);
-    if (d > best) {
-      best = d;
-      anchorx = c[0];
-      anchory = c[1];
-    }
-  }
-  drawsx = anchorx;
-  drawsy = anchory;
-  drawex = x;
-  drawey = y;
+  reanchor(x, y);
   setPostion();
   drawimage();
 }
@@ -110,17 +86,12 @@ void Ctrl_GameSelectBox::setError(bool error) {
 }
 
 bool Ctrl_GameSelectBox::candraw() const {
-  return Textvalue != 0 && !iserror && Textvalue == (ey - sy) * (ex - sx);
+  return Textvalue != 0 && !iserror && Textvalue == area();
 }
-
-bool Ctrl_GameSelectBox::inposition(int x, int y) const { return sx <= x && x < ex && sy <= y && y < ey; }
 
 void Ctrl_GameSelectBox::setPostion() {
   if (engine::Node* node = go.get()) canvas::placeAt(*node, canvas::cellCentre(orgin, drawsx, drawsy));
 }
-
-int Ctrl_GameSelectBox::spanWidth() const { return std::abs(drawex - drawsx) + 1; }
-int Ctrl_GameSelectBox::spanHeight() const { return std::abs(drawey - drawsy) + 1; }
 
 void Ctrl_GameSelectBox::drawimage() {
   const float dx = static_cast<float>(spanWidth());

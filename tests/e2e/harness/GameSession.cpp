@@ -17,6 +17,7 @@
 #include "framework/ResBase.h"
 #include "game/screens/Ctrl_Home.h"
 #include "tests/common/GameState.h"
+#include "tests/common/UiPoint.h"
 
 namespace e2e {
 
@@ -41,18 +42,14 @@ GameSession::GameSession(std::filesystem::path dataDir, engine::LocalDateTime cl
       width_(width),
       height_(height),
       driver_(width, height) {
-  engine::AudioSystem::install(std::make_unique<engine::SilentAudioBackend>());
-  resetStatics();
+  testsupport::beginGameRun();
   start_ = hotfix::buildStartScene(driver_.scene());
 }
 
 GameSession::~GameSession() {
-  resetStatics();
-  FW::FC::Res = std::make_unique<FW::ResBase>();
+  testsupport::endGameRun();
   engine::DataDir::setOverride(previousDataDir_);
 }
-
-void GameSession::resetStatics() { testsupport::resetGameState(); }
 
 void GameSession::frame(float seconds) {
   driver_.step(seconds);
@@ -109,12 +106,7 @@ engine::Node* GameSession::find(const std::string& path) const {
 }
 
 std::optional<engine::Vec2> GameSession::screenPoint(const engine::Node& node, float fx, float fy) const {
-  auto* rect = node.getComponent<engine::RectTransform>();
-  const engine::Canvas* canvas = engine::Canvas::of(node);
-  if (!rect || !canvas) return std::nullopt;
-  rect->syncPlacement();
-  const engine::Rect r = rect->worldRect();
-  return canvas->worldToScreen({r.x + r.w * fx, r.y + r.h * fy, 0});
+  return testsupport::uiScreenPoint(node, fx, fy);
 }
 
 bool GameSession::tap(const std::string& path) {

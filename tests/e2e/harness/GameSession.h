@@ -71,9 +71,6 @@ class GameSession {
   // Saves the current frame as TILEPAINT_TEST_OUTPUT_DIR/<name>.png; false when it fails.
   bool screenshot(const std::string& name);
 
-  // Clears every static of the game (views, sound, scene, records in memory, game state).
-  static void resetStatics();
-
  private:
   std::filesystem::path dataDir_;
   std::optional<std::filesystem::path> previousDataDir_;

@@ -38,6 +38,7 @@
 #include "game/data/Tools.h"
 #include "game/screens/Ctrl_Home.h"
 #include "puzzle/SMapManage.h"
+#include "tests/common/PointerDrag.h"
 
 namespace boardtest {
 
@@ -167,16 +168,7 @@ class BoardFixture : public ::testing::Test {
   }
 
   // Press, drag through `path` and release, one fixed step (a 0.02 s frame) each.
-  void drag(std::vector<engine::Vec2> path) {
-    driver.press(path.front());
-    driver.step();
-    for (std::size_t i = 1; i < path.size(); ++i) {
-      driver.moveTo(path[i]);
-      driver.step();
-    }
-    driver.release();
-    driver.step();
-  }
+  void drag(const std::vector<engine::Vec2>& path) { testsupport::dragThrough(driver, path); }
 
   // Saves the frame beside the test executable; the name is printed for a person to look at.
   void screenshot(const std::string& name) {

@@ -54,12 +54,12 @@ class InputTest : public BoardFixture {
   // Screen pixel of a board point in cell units.
   Vec2 at(float x, float y) { return screenOf(x, y); }
 
-  void pressAt(Vec2 board) {
-    driver.press(at(board.x, board.y));
+  void pressAt(Vec2 point) {
+    driver.press(at(point.x, point.y));
     driver.step();
   }
-  void moveTo(Vec2 board) {
-    driver.moveTo(at(board.x, board.y));
+  void moveTo(Vec2 point) {
+    driver.moveTo(at(point.x, point.y));
     driver.step();
   }
   void releaseHere() {
@@ -116,7 +116,9 @@ TEST_F(InputTest, PressDragAndRelease) {
       EXPECT_EQ(board.box->drawey, c.endy);
       EXPECT_EQ(board.box->Textvalue, c.number);
       EXPECT_EQ(board.box->iserror, c.error);
-      if (c.number == 2) EXPECT_EQ(board.box->color, red);
+      if (c.number == 2) {
+        EXPECT_EQ(board.box->color, red);
+      }
     }
     hotfix::Scene_Box* drawn = board.box;
     releaseHere();

@@ -168,8 +168,8 @@ TEST_F(FlowTest, TheLastRegionCompletesTheLevelAndRecordsIt) {
   EXPECT_FLOAT_EQ(gridScale(), 8.0f / 9.0f);
   EXPECT_EQ(gridPosition(), engine::Vec3(-4.5f * 8.0f / 9.0f, -3.5f * 8.0f / 9.0f, 0));
   EXPECT_EQ(board.pendingSteps(), 0);
-  const auto bag = hotfix::GArchive::getBagConfigData(1, 12);
-  EXPECT_NE(std::find(bag.idlist.begin(), bag.idlist.end(), 1), bag.idlist.end());
+  const auto finished = hotfix::GArchive::getBagConfigData(1, 12);
+  EXPECT_NE(std::find(finished.idlist.begin(), finished.idlist.end(), 1), finished.idlist.end());
   hotfix::GArchive::mapdatas.clear();
   const auto saved = hotfix::GArchive::getArchiveMapData("lv1_1");
   ASSERT_NE(saved, nullptr);
@@ -344,10 +344,15 @@ TEST_F(PlayTest, RestartPutsBackOnlyTheFixedBoxes) {
   EXPECT_EQ(committedBoxes(), fixed);
   for (const auto* t : cells) {
     EXPECT_EQ(t->box, nullptr);
-    if (t->txt > 0) EXPECT_EQ(t->text->color(), t->textcolor);
+    if (t->txt > 0) {
+      EXPECT_EQ(t->text->color(), t->textcolor);
+    }
   }
-  for (const auto& t : board.stile->tilelist)
-    if (t->isshow && t->txt == 1) EXPECT_NE(t->box, nullptr);
+  for (const auto& t : board.stile->tilelist) {
+    if (t->isshow && t->txt == 1) {
+      EXPECT_NE(t->box, nullptr);
+    }
+  }
 }
 
 TEST_F(PlayTest, TheLookToggleGoesOutAndBackToTheRegion) {

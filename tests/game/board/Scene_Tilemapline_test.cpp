@@ -56,10 +56,18 @@ TEST_F(OutlineTest, EveryPatternOfTheFourCellsAroundAPointGivesItsMask) {
     outline().drawline(region(0, 0, cells));
     const auto drawn = drawnMasks();
     ASSERT_EQ(drawn.size(), cells.size()) << mask;
-    if (mask & 8) EXPECT_EQ(drawn.at({0, 1}).v4, mask) << mask;  // its bottom-right corner
-    if (mask & 4) EXPECT_EQ(drawn.at({1, 1}).v3, mask) << mask;  // bottom-left
-    if (mask & 2) EXPECT_EQ(drawn.at({0, 0}).v2, mask) << mask;  // top-right
-    if (mask & 1) EXPECT_EQ(drawn.at({1, 0}).v1, mask) << mask;  // top-left
+    if (mask & 8) {
+      EXPECT_EQ(drawn.at({0, 1}).v4, mask) << mask;  // its bottom-right corner
+    }
+    if (mask & 4) {
+      EXPECT_EQ(drawn.at({1, 1}).v3, mask) << mask;  // bottom-left
+    }
+    if (mask & 2) {
+      EXPECT_EQ(drawn.at({0, 0}).v2, mask) << mask;  // top-right
+    }
+    if (mask & 1) {
+      EXPECT_EQ(drawn.at({1, 0}).v1, mask) << mask;  // top-left
+    }
   }
 }
 

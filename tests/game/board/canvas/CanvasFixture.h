@@ -35,6 +35,7 @@
 #include "game/data/GData.h"
 #include "puzzle/SArchiveMapData.h"
 #include "puzzle/SRandom.h"
+#include "tests/common/PointerDrag.h"
 
 namespace canvastest {
 
@@ -163,15 +164,10 @@ class CanvasFixture : public ::testing::Test {
   }
 
   // Press on the first cell, one fixed step at each further cell, release: cells in picture cells.
-  void stroke(std::vector<std::pair<int, int>> cells) {
-    driver.press(screenOfCell(static_cast<float>(cells.front().first), static_cast<float>(cells.front().second)));
-    driver.step();
-    for (std::size_t i = 1; i < cells.size(); ++i) {
-      driver.moveTo(screenOfCell(static_cast<float>(cells[i].first), static_cast<float>(cells[i].second)));
-      driver.step();
-    }
-    driver.release();
-    driver.step();
+  void stroke(const std::vector<std::pair<int, int>>& cells) {
+    std::vector<engine::Vec2> path;
+    for (const auto& [x, y] : cells) path.push_back(screenOfCell(static_cast<float>(x), static_cast<float>(y)));
+    testsupport::dragThrough(driver, path);
   }
 
   void screenshot(const std::string& name) {
