@@ -190,8 +190,8 @@ TEST_F(FlowTest, ALevelWhoseRegionsAreAllRecordedIsFinishedAtSetUp) {
   EXPECT_FALSE(board.playing);
   EXPECT_EQ(record->cglist, (std::vector<int>{1, 2}));
   EXPECT_TRUE(hotfix::GArchive::config.lvidlist.contains("lv1_1"));
-  const auto bag = hotfix::GArchive::getBagConfigData(1, 12);
-  EXPECT_NE(std::find(bag.idlist.begin(), bag.idlist.end(), 1), bag.idlist.end());
+  const auto finished = hotfix::GArchive::getBagConfigData(1, 12);
+  EXPECT_NE(std::find(finished.idlist.begin(), finished.idlist.end(), 1), finished.idlist.end());
   EXPECT_EQ(board.pendingSteps(), 0);
 }
 
