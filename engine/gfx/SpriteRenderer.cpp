@@ -29,7 +29,9 @@ void SpriteRenderer::drawWorld(const WorldView& view, Renderer2D& out) const {
   Vec2 lowerLeft, size;
   worldRect(lowerLeft, size);
   if (size.x == 0 || size.y == 0 || !view.overlaps(lowerLeft, size)) return;
-  const ScreenRect dest = view.worldRectToScreen(lowerLeft, size);
+  // Edges on whole pixels, as tilemap cells have them: sprites that touch in the world share their
+  // edge on screen instead of leaving a one-pixel seam where the backdrop shows through.
+  const ScreenRect dest = view.worldRectToScreenSnapped(lowerLeft, size);
   const DrawOptions look = lookOf(material().get(), color_);
   if (drawMode_ == SpriteDrawMode::Sliced && sprite_->border().any()) {
     // Borders keep their natural world size, scaled by the node like everything else.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
@@ -235,4 +237,25 @@ TEST(Material, LooksByShader) {
   auto unknown = Material::create("Custom/Wobble", "odd");
   EXPECT_TRUE(log.contains("Custom/Wobble"));
   EXPECT_EQ(unknown->look(Color::white()).grayscale, 0.0f);
+}
+
+TEST(SpriteRenderer, NeighbouringSpritesLeaveNoSeamAtFractionalScales) {
+  // A row of touching unit squares; at scales where their edges fall between pixels, every pixel
+  // along the row must still be covered by one of them.
+  for (const int height : {73, 91, 117, 150}) {
+    SCOPED_TRACE(height);
+    Scene scene;
+    auto* cam = scene.createNode("cam")->addComponent<Camera>();
+    cam->setOrthographicSize(5.3f);
+    cam->setBackgroundColor(Color::black());
+    cam->setViewportSize(height, height);
+    for (int i = -4; i < 4; ++i) addSprite(scene, "cell", {static_cast<float>(i) + 0.5f, 0.25f, 0}, Color(1, 1, 1, 1));
+    auto out = Renderer2D::createHeadless(height, height);
+    cam->render(*out);
+    const Bitmap px = out->readPixels();
+    const Vec3 left = cam->worldToScreen({-4, 0.25f, 0}), right = cam->worldToScreen({4, 0.25f, 0});
+    const int y = static_cast<int>(left.y);
+    for (int x = static_cast<int>(std::ceil(left.x)) + 1; x < static_cast<int>(right.x) - 1; ++x)
+      EXPECT_EQ(px.at(x, y), (Rgba8{255, 255, 255, 255})) << "seam at x " << x;
+  }
 }
