@@ -10,6 +10,7 @@
 
 #include "engine/gfx/Png.h"
 #include "engine/gfx/detail/SdlRenderer.h"
+#include "engine/gfx/detail/TintedBlend.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -232,10 +233,41 @@ struct Renderer2D::Impl {
     if (!overhangs || !SDL_HasIntersectionF(&dest, &output)) return false;
     SDL_Texture* scaled = scaledCopyOf(texture, source, d.w, d.h);
     if (!scaled) return false;
+    if (o.blend == BlendMode::Alpha && blendTinted(scaled, d, o.tint, outW, outH)) return true;
     setLook(scaled, o.tint, 1.0f, o.blend);
     const SDL_Rect whole{0, 0, d.w, d.h};
     SDL_RenderCopy(renderer, scaled, &whole, &d);
     return true;
+  }
+
+  // The output surface of a software renderer, for drawing into directly.
+  SDL_Surface* outputSurface() const {
+    if (surface) return surface;
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
+  }
+
+  // A tinted alpha blend of a kept copy, drawn straight onto the output: the backend takes its
+  // slowest, pixel-by-pixel path for tinted blending, and this is the same arithmetic in a tight
+  // loop. False when it cannot (the caller then draws through the backend).
+  bool blendTinted(SDL_Texture* scaled, const SDL_Rect& d, Color tint, int outW, int outH) {
+    PixelRect area = intersect({d.x, d.y, d.w, d.h}, {0, 0, outW, outH});
+    for (const auto& c : clips) area = intersect(area, c);
+    const Uint8 r = channel(tint.r), g = channel(tint.g), b = channel(tint.b), a = channel(tint.a);
+    if ((r & g & b & a) == 255) return false;
+    SDL_RenderFlush(renderer);  // everything drawn before lies under this
+    SDL_Surface* out = outputSurface();
+    if (!out || out->w < outW || out->h < outH) return false;
+    const SDL_Rect whole{0, 0, d.w, d.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(scaled, &whole, &pixels, &pitch) != 0) return false;
+    const auto* first = static_cast<const std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(area.y - d.y) * pitch +
+                        static_cast<std::ptrdiff_t>(area.x - d.x) * 4;
+    const bool drawn = area.empty() ? true
+                                    : detail::tintedBlend({first, pitch}, out, area.x, area.y, area.w, area.h, r, g, b, a);
+    SDL_UnlockTexture(scaled);
+    return drawn;
   }
 
   void freeStaleCopies() {
