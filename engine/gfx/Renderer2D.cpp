@@ -10,6 +10,7 @@
 
 #include "engine/gfx/Png.h"
 #include "engine/gfx/detail/SdlRenderer.h"
+#include "engine/gfx/detail/TintedBlend.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -21,6 +22,19 @@ struct TextureCopy {
   std::uint64_t version = 0;
   SDL_Texture* colour = nullptr;
   SDL_Texture* grey = nullptr;
+};
+
+// A stretched copy of part of a texture, kept at one destination size (software output only).
+struct ScaledCopy {
+  std::uint64_t textureId = 0;
+  PixelRect source;
+  std::weak_ptr<const void> life;
+  std::uint64_t version = 0;
+  FilterMode filter = FilterMode::Linear;
+  int width = 0, height = 0;            // the scaled size held
+  int capacityW = 0, capacityH = 0;     // the backend texture's size (at least the scaled size)
+  SDL_Texture* texture = nullptr;
+  bool usedThisFrame = false;
 };
 
 Uint8 channel(float v) { return unitToByte(v); }
@@ -54,12 +68,16 @@ struct Renderer2D::Impl {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* surface = nullptr;  // headless output; null for a window renderer
   std::unordered_map<std::uint64_t, TextureCopy> copies;
+  std::vector<ScaledCopy> scaledCopies;
   std::vector<PixelRect> clips;
+  bool keepScaledCopies = true;
+  bool software = false;  // an SDL software renderer: the only backend kept scaled copies help
 
   ~Impl() { destroyAll(); }
 
   void destroyAll() {
     freeCopies();
+    freeScaledCopies([](const ScaledCopy&) { return true; });
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
     renderer = nullptr;
@@ -89,6 +107,7 @@ struct Renderer2D::Impl {
       return false;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    software = true;
     return true;
   }
 
@@ -127,7 +146,134 @@ struct Renderer2D::Impl {
     return copy.grey;
   }
 
+  bool isSoftware() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
+
+  template <typename Pred>
+  void freeScaledCopies(Pred&& drop) {
+    std::erase_if(scaledCopies, [&](ScaledCopy& c) {
+      if (!drop(c)) return false;
+      if (c.texture) SDL_DestroyTexture(c.texture);
+      return true;
+    });
+  }
+
+  // The software backend draws a stretched copy that reaches past the output's edges by scaling
+  // the whole source into a scratch surface of the destination size, then blitting that
+  // unscaled, on every draw. This does the same scaling once, with the same scaler, and keeps
+  // the result while texture, source rectangle, filter and destination size stay the same; the
+  // blit of the kept copy is then exactly the backend's own last step.
+  SDL_Texture* scaledCopyOf(const Texture& texture, const PixelRect& source, int w, int h) {
+    auto it = std::find_if(scaledCopies.begin(), scaledCopies.end(), [&](const ScaledCopy& c) {
+      return c.textureId == texture.id() && c.source == source;
+    });
+    if (it == scaledCopies.end()) {
+      scaledCopies.push_back(ScaledCopy{texture.id(), source, texture.lifeToken()});
+      it = scaledCopies.end() - 1;
+    }
+    ScaledCopy& c = *it;
+    c.usedThisFrame = true;
+    if (c.texture && c.version == texture.version() && c.filter == texture.filter() && c.width == w && c.height == h)
+      return c.texture;
+    if (!c.texture || c.capacityW < w || c.capacityH < h) {
+      if (c.texture) SDL_DestroyTexture(c.texture);
+      c.capacityW = std::max(w, c.capacityW);
+      c.capacityH = std::max(h, c.capacityH);
+      c.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, c.capacityW, c.capacityH);
+      if (!c.texture) return nullptr;
+    }
+    c.width = c.height = 0;  // not valid until scaled below
+    if (!scaleInto(c.texture, texture, source, w, h)) return nullptr;
+    c.version = texture.version();
+    c.filter = texture.filter();
+    c.width = w;
+    c.height = h;
+    return c.texture;
+  }
+
+  static bool scaleInto(SDL_Texture* target, const Texture& texture, const PixelRect& source, int w, int h) {
+    const Bitmap& pixels = texture.bitmap();
+    if (pixels.empty()) return false;
+    SDL_Rect area{0, 0, w, h};
+    void* out = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(target, &area, &out, &pitch) != 0) return false;
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(out, w, h, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+    // The scaler only reads the source; SDL's surface type has no read-only form.
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.bytes().data()),
+                                                           pixels.width(), pixels.height(), 32, pixels.width() * 4,
+                                                           SDL_PIXELFORMAT_RGBA32);
+    bool ok = false;
+    if (to && from) {
+      const SDL_Rect src = toSdl(source);
+      ok = (texture.filter() == FilterMode::Nearest ? SDL_SoftStretch(from, &src, to, nullptr)
+                                                    : SDL_SoftStretchLinear(from, &src, to, nullptr)) == 0;
+    }
+    if (from) SDL_FreeSurface(from);
+    if (to) SDL_FreeSurface(to);
+    SDL_UnlockTexture(target);
+    return ok;
+  }
+
+  // Draws through a kept scaled copy when the backend would scale the whole destination into a
+  // scratch surface anyway; false when this draw is not one of those (the caller draws plainly).
+  bool drawScaledCopy(const Texture& texture, const PixelRect& source, const SDL_FRect& dest, const DrawOptions& o) {
+    if (!keepScaledCopies || !software || o.grayscale > 0.0f) return false;
+    if (source.x < 0 || source.y < 0 || source.x + source.w > texture.width() || source.y + source.h > texture.height())
+      return false;
+    // The backend's own rounding of a destination: toward zero.
+    const SDL_Rect d{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w), static_cast<int>(dest.h)};
+    if (d.w <= 0 || d.h <= 0 || (d.w == source.w && d.h == source.h)) return false;
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer, &outW, &outH);
+    const bool overhangs = d.x < 0 || d.y < 0 || d.x + d.w > outW || d.y + d.h > outH;
+    const SDL_FRect output{0, 0, static_cast<float>(outW), static_cast<float>(outH)};
+    if (!overhangs || !SDL_HasIntersectionF(&dest, &output)) return false;
+    SDL_Texture* scaled = scaledCopyOf(texture, source, d.w, d.h);
+    if (!scaled) return false;
+    if (o.blend == BlendMode::Alpha && blendTinted(scaled, d, o.tint, outW, outH)) return true;
+    setLook(scaled, o.tint, 1.0f, o.blend);
+    const SDL_Rect whole{0, 0, d.w, d.h};
+    SDL_RenderCopy(renderer, scaled, &whole, &d);
+    return true;
+  }
+
+  // The output surface of a software renderer, for drawing into directly.
+  SDL_Surface* outputSurface() const {
+    if (surface) return surface;
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
+  }
+
+  // A tinted alpha blend of a kept copy, drawn straight onto the output: the backend takes its
+  // slowest, pixel-by-pixel path for tinted blending, and this is the same arithmetic in a tight
+  // loop. False when it cannot (the caller then draws through the backend).
+  bool blendTinted(SDL_Texture* scaled, const SDL_Rect& d, Color tint, int outW, int outH) {
+    PixelRect area = intersect({d.x, d.y, d.w, d.h}, {0, 0, outW, outH});
+    for (const auto& c : clips) area = intersect(area, c);
+    const Uint8 r = channel(tint.r), g = channel(tint.g), b = channel(tint.b), a = channel(tint.a);
+    if ((r & g & b & a) == 255) return false;
+    SDL_RenderFlush(renderer);  // everything drawn before lies under this
+    SDL_Surface* out = outputSurface();
+    if (!out || out->w < outW || out->h < outH) return false;
+    const SDL_Rect whole{0, 0, d.w, d.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(scaled, &whole, &pixels, &pitch) != 0) return false;
+    const auto* first = static_cast<const std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(area.y - d.y) * pitch +
+                        static_cast<std::ptrdiff_t>(area.x - d.x) * 4;
+    const bool drawn = area.empty() ? true
+                                    : detail::tintedBlend({first, pitch}, out, area.x, area.y, area.w, area.h, r, g, b, a);
+    SDL_UnlockTexture(scaled);
+    return drawn;
+  }
+
   void freeStaleCopies() {
+    // Scaled copies not drawn since the last frame are let go, and so are those of dead textures.
+    freeScaledCopies([](const ScaledCopy& c) { return !c.usedThisFrame || c.life.expired(); });
+    for (auto& c : scaledCopies) c.usedThisFrame = false;
     for (auto it = copies.begin(); it != copies.end();) {
       if (it->second.life.expired()) {
         freeCopy(it->second);
@@ -216,6 +362,11 @@ void Renderer2D::resize(int width, int height) {
   clear(Color::clear());
 }
 
+void Renderer2D::setKeepScaledCopies(bool keep) {
+  impl_->keepScaledCopies = keep;
+  if (!keep) impl_->freeScaledCopies([](const ScaledCopy&) { return true; });
+}
+
 void Renderer2D::clear(Color color) {
   SDL_SetRenderDrawColor(impl_->renderer, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
   SDL_RenderClear(impl_->renderer);
@@ -250,6 +401,7 @@ void Renderer2D::drawTexture(const Texture& texture, const PixelRect& source, co
   DrawOptions look = options;
   if (look.blend == BlendMode::Alpha && look.tint.a >= 1.0f && look.grayscale <= 0.0f && texture.isOpaque(source))
     look.blend = BlendMode::None;
+  if (flip == SDL_FLIP_NONE && impl_->drawScaledCopy(texture, source, dst, look)) return;
   impl_->drawTwoPass(texture, look, [&](SDL_Texture* t, float) {
     if (flip == SDL_FLIP_NONE) {
       SDL_RenderCopyF(r, t, &src, &dst);
@@ -373,6 +525,7 @@ std::unique_ptr<Renderer2D> detail::makeWindowRenderer(SDL_Renderer* renderer) {
   if (!renderer) return nullptr;
   auto impl = std::make_unique<Renderer2D::Impl>();
   impl->renderer = renderer;
+  impl->software = impl->isSoftware();
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   return std::make_unique<Renderer2D>(std::move(impl));
 }

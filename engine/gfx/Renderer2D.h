@@ -11,6 +11,12 @@
 // Textures are uploaded on first use and again whenever their version() changes; the backend copy
 // is freed at present() after its Texture is gone. The grayscale option draws a cached grey copy
 // of the texture over the colour one, so it costs a second draw.
+//
+// On SDL's software renderer, a stretched draw that reaches past the output's edges is scaled
+// whole into a scratch surface of the destination size on every draw; for large backdrops that
+// is most of a frame. Such draws (colour pass, not mirrored) keep their scaled copy while the
+// texture's version, the source rectangle and the destination size stay the same, and only blit
+// it: the same pixels, without the scaling. Copies not drawn in a frame are freed at present().
 #include <memory>
 #include <span>
 #include <string>
@@ -41,6 +47,9 @@ class Renderer2D {
   bool isHeadless() const;
   // Headless only: a new, cleared output of the given size (textures are uploaded again).
   void resize(int width, int height);
+  // Whether stretched draws over the output's edges keep their scaled copies (on by default;
+  // off scales on every draw, with the same result).
+  void setKeepScaledCopies(bool keep);
 
   // --- drawing --------------------------------------------------------------------------------
   // Fills the whole output, ignoring the clip stack.

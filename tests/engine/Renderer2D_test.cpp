@@ -199,3 +199,123 @@ TEST(Renderer2D, TrianglesWithVertexColours) {
   EXPECT_TRUE(near(px2.at(0, 0), kRed, 8));
   EXPECT_TRUE(near(px2.at(3, 3), kWhite, 8));
 }
+
+namespace {
+
+// 6 x 5 picture of varied colours and alphas (some pixels see-through, some half, most opaque).
+std::shared_ptr<Texture> varied(FilterMode filter) {
+  Bitmap b(6, 5);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 6; ++x) {
+      const auto v = [&](int k) { return static_cast<std::uint8_t>((x * 53 + y * 97 + k * 71) % 256); };
+      b.set(x, y, Rgba8{v(0), v(1), v(2), static_cast<std::uint8_t>((x + y) % 4 == 0 ? 0 : (x + y) % 4 == 1 ? 128 : 255)});
+    }
+  auto t = Texture::fromBitmap(b, "varied");
+  t->setFilter(filter);
+  return t;
+}
+
+// A backdrop with something under every pixel, so blending shows.
+void backdrop(Renderer2D& r) {
+  r.clear(Color(0.1f, 0.2f, 0.3f, 1));
+  r.fillRect({0, 0, 20, 12}, Color(0.9f, 0.5f, 0.1f, 0.8f));
+}
+
+struct StretchCase {
+  const char* name;
+  FilterMode filter;
+  PixelRect source;
+  ScreenRect dest;
+  DrawOptions look;
+  bool clipped;
+};
+
+// Each case drawn by a renderer that keeps scaled copies and by one that scales every draw.
+void expectSameAsScalingEveryDraw(const StretchCase& c, int frames) {
+  auto kept = target(40, 30);
+  auto plain = target(40, 30);
+  plain->setKeepScaledCopies(false);
+  auto texture = varied(c.filter);
+  for (Renderer2D* r : {kept.get(), plain.get()}) {
+    for (int f = 0; f < frames; ++f) {
+      backdrop(*r);
+      if (c.clipped) r->pushClip({5, 4, 22, 17});
+      r->drawTexture(*texture, c.source, c.dest, c.look);
+      if (c.clipped) r->popClip();
+      if (f + 1 < frames) r->present();
+    }
+  }
+  EXPECT_EQ(kept->readPixels().bytes(), plain->readPixels().bytes()) << c.name << " after " << frames << " frames";
+}
+
+}  // namespace
+
+TEST(Renderer2D, StretchedDrawsOverTheEdgesDrawTheSamePixelsWithKeptCopies) {
+  DrawOptions tinted;
+  tinted.tint = Color(0.2f, 0.6f, 0.9f, 0.7f);
+  DrawOptions opaque;
+  opaque.blend = BlendMode::None;
+  DrawOptions additive;
+  additive.blend = BlendMode::Additive;
+  additive.tint = Color(1, 1, 1, 0.5f);
+  const StretchCase cases[] = {
+      {"linear over every edge", FilterMode::Linear, {0, 0, 6, 5}, {-13.4f, -9.8f, 71.7f, 52.3f}, {}, false},
+      {"nearest over every edge", FilterMode::Nearest, {0, 0, 6, 5}, {-13.4f, -9.8f, 71.7f, 52.3f}, {}, false},
+      {"over the left edge only", FilterMode::Linear, {1, 1, 4, 3}, {-7.5f, 3.2f, 30.6f, 20.1f}, {}, false},
+      {"over the bottom edge only", FilterMode::Linear, {0, 0, 6, 5}, {4, 12, 25, 33}, {}, false},
+      {"tinted and half transparent", FilterMode::Linear, {0, 0, 6, 5}, {-20, -20, 90, 70}, tinted, false},
+      {"drawn without blending", FilterMode::Linear, {2, 0, 3, 5}, {-3, -3, 60, 45}, opaque, false},
+      {"added", FilterMode::Nearest, {0, 0, 6, 5}, {-3, -3, 60, 45}, additive, false},
+      {"under a clip rectangle", FilterMode::Linear, {0, 0, 6, 5}, {-13.4f, -9.8f, 71.7f, 52.3f}, tinted, true},
+      {"inside the output", FilterMode::Linear, {0, 0, 6, 5}, {3.5f, 2.5f, 30, 20}, tinted, false},
+      {"inside, under a clip rectangle", FilterMode::Linear, {0, 0, 6, 5}, {3.5f, 2.5f, 30, 20}, {}, true},
+      {"off the output", FilterMode::Linear, {0, 0, 6, 5}, {45, -80, 60, 45}, {}, false},
+  };
+  for (const auto& c : cases) {
+    expectSameAsScalingEveryDraw(c, 1);
+    expectSameAsScalingEveryDraw(c, 3);  // the later frames draw from the kept copy
+  }
+}
+
+TEST(Renderer2D, KeptScaledCopiesFollowEveryChange) {
+  struct Change {
+    const char* name;
+    void (*apply)(Texture& texture, PixelRect& source, ScreenRect& dest, DrawOptions& look, Renderer2D& out);
+  };
+  const Change changes[] = {
+      {"a pixel", [](Texture& t, PixelRect&, ScreenRect&, DrawOptions&, Renderer2D&) { t.setPixel(2, 2, Color(0, 1, 0, 1)); }},
+      {"every pixel",
+       [](Texture& t, PixelRect&, ScreenRect&, DrawOptions&, Renderer2D&) {
+         t.replace(Bitmap(t.width(), t.height(), Rgba8{10, 200, 30, 255}));
+       }},
+      {"the filter", [](Texture& t, PixelRect&, ScreenRect&, DrawOptions&, Renderer2D&) { t.setFilter(FilterMode::Nearest); }},
+      {"the source rectangle", [](Texture&, PixelRect& s, ScreenRect&, DrawOptions&, Renderer2D&) { s = {1, 1, 3, 2}; }},
+      {"the destination size", [](Texture&, PixelRect&, ScreenRect& d, DrawOptions&, Renderer2D&) { d.w += 1; }},
+      {"a larger destination", [](Texture&, PixelRect&, ScreenRect& d, DrawOptions&, Renderer2D&) { d = {-30, -30, 120, 100}; }},
+      {"the destination place", [](Texture&, PixelRect&, ScreenRect& d, DrawOptions&, Renderer2D&) { d.x += 3; }},
+      {"the colour", [](Texture&, PixelRect&, ScreenRect&, DrawOptions& o, Renderer2D&) { o.tint = Color(1, 0.3f, 0.3f, 0.6f); }},
+      {"the blend", [](Texture&, PixelRect&, ScreenRect&, DrawOptions& o, Renderer2D&) { o.blend = BlendMode::Additive; }},
+      {"the output size", [](Texture&, PixelRect&, ScreenRect&, DrawOptions&, Renderer2D& out) { out.resize(33, 27); }},
+  };
+  for (const auto& change : changes) {
+    auto kept = target(40, 30);
+    auto texture = varied(FilterMode::Linear);
+    PixelRect source{0, 0, 6, 5};
+    ScreenRect dest{-13.4f, -9.8f, 71.7f, 52.3f};
+    DrawOptions look;
+    for (int f = 0; f < 2; ++f) {
+      backdrop(*kept);
+      kept->drawTexture(*texture, source, dest, look);
+      kept->present();
+    }
+    change.apply(*texture, source, dest, look, *kept);
+    backdrop(*kept);
+    kept->drawTexture(*texture, source, dest, look);
+
+    auto plain = target(kept->width(), kept->height());
+    plain->setKeepScaledCopies(false);
+    backdrop(*plain);
+    plain->drawTexture(*texture, source, dest, look);
+    EXPECT_EQ(kept->readPixels().bytes(), plain->readPixels().bytes()) << "after a change of " << change.name;
+  }
+}
