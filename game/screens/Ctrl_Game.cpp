@@ -142,7 +142,7 @@ void Ctrl_Game::startPlay() {
   // they close; one opened between two regions must not see the next region's time run.
   const auto* hint = FW::FView::getView<Ctrl_TipHuodetishi>();
   const auto* addTime = FW::FView::getView<Ctrl_TipZengjiashijian>();
-  gametime->setPlaying(!(hint && hint->isOpen()) && !(addTime && addTime->isOpen()));
+  if (gametime) gametime->setPlaying(!(hint && hint->isOpen()) && !(addTime && addTime->isOpen()));
   GameNewPlay::onStartPlay();
 }
 
@@ -151,14 +151,14 @@ void Ctrl_Game::completeMiniLevel() {
   newcount = finishcount();
   showtime = countUpTime(oldcount, newcount);
   openADTishi();
-  gametime->resetTime();
+  if (gametime) gametime->resetTime();
   GameNewPlay::Complete();
 }
 
 void Ctrl_Game::completeLevel() {
   engine::Log::info("全部完成");
   isComplete = true;
-  gametime->setPlaying(false);
+  if (gametime) gametime->setPlaying(false);
   Game_ADManage::OpenLvid(GData::nextlevel);
   FW::FSound::playSound(GValue::Sound_GameWin2);
   newcount = finishcount();

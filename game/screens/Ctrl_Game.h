@@ -58,7 +58,9 @@ class Ctrl_Game : public FW::ViewBase {
   void init() override;
   void declareBindings(FW::BindTable& t) override;
 
-  // The board's reports.
+  // The board's reports. A board played without this screen ever opened (a benchmark, a tool)
+  // still reports: the records are kept (the next level opens), the widgets not yet made are
+  // left alone.
   void startPlay();
   void completeMiniLevel();
   void completeLevel();

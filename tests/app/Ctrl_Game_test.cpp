@@ -319,4 +319,17 @@ TEST_F(CtrlGameTest, ALevelWithNoTilesShowsZeroProgress) {
   EXPECT_FLOAT_EQ(game->Imagebar->fillAmount(), 0.0f);
 }
 
+TEST_F(CtrlGameTest, ABoardPlayedWithoutTheScreenEverOpenedStillOpensTheNextLevel) {
+  ASSERT_EQ(game->go(), nullptr);  // never opened: no widgets made
+  FW::FView::close<hotfix::Ctrl_Home>();
+  for (const auto& g : record().am->groups) record().cglist.push_back(g.id);
+  record().finishcount = record().allcount;
+  // Every region recorded: the board finishes the level by itself after the reveal.
+  GData::scene->startgame(GData::asmapdata);
+  driver.runFor(4.0f, 1.0f / 60.0f);
+  EXPECT_FALSE(game->isOpen());
+  EXPECT_TRUE(game->isComplete);
+  EXPECT_EQ(hotfix::Game_ADManage::getOpenType(GData::nextlevel), 1);
+}
+
 }  // namespace
