@@ -72,6 +72,12 @@ void FView::fixedrun(float dt) {
   for (std::size_t i = 0; i < viewlist.size(); ++i) viewlist[i]->fixedrun(dt);
 }
 
+bool FView::anyOpenAbove(int layer) {
+  for (const auto& view : viewlist)
+    if (view->isOpen() && view->layer > layer) return true;
+  return false;
+}
+
 void FView::addPoolNode(engine::Node* node) {
   if (!node) return;
   ViewLayer* pool = getLayer(1);

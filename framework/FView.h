@@ -79,6 +79,9 @@ class FView {
   static void closeLayer(int n);
   static void closeAll();
 
+  // Some open view lies on a layer above `layer` (it draws over the views of that layer).
+  static bool anyOpenAbove(int layer);
+
   // The layer of number n, created active when missing.
   static ViewLayer* getLayer(int n);
 

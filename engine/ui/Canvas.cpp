@@ -116,7 +116,14 @@ void Canvas::awake() { fitScreen(Screen::width(), Screen::height()); }
 void Canvas::update(float) {
   fitScreen(Screen::width(), Screen::height());
   const InputSnapshot& in = Input::current();
-  routePointer(PointerFrame{in.primaryDown, in.primaryHeld, in.primaryUp, in.position, in.text, in.scroll});
+  PointerFrame frame{in.primaryDown, in.primaryHeld, in.primaryUp, in.position, in.text, in.scroll};
+  if (frame.down) {
+    // A press that lands on the UI is the UI's; one the world took first (at a fixed step of
+    // this frame) never reaches a widget, and neither do its drag and release.
+    if (raycast(frame.position)) Input::claimPress(Input::PressOwner::ui);
+    if (Input::pressOwner() == Input::PressOwner::world) frame.down = false;
+  }
+  routePointer(frame);
 }
 
 ScreenRect Canvas::toScreen(const Rect& world) const {

@@ -150,6 +150,7 @@ void Scene_Game::setUp(std::shared_ptr<smap::SArchiveMapData> record, bool play)
   box = nullptr;
   playing = false;
   mouseIsDown = false;
+  pointer_.forget();
 }
 
 void Scene_Game::changecolor() {
@@ -301,6 +302,9 @@ void Scene_Game::Update(float deltaTime) {
 }
 
 void Scene_Game::FixedUpdate(float) {
+  // Every step, in play or not, so that each press's owner is known from its start.
+  pointer_.step(FW::FView::anyOpenAbove(GValue::Layer_game));
+  if (pointer_.lost()) dropPress();
   if (!playing) return;
   mouseLeft();
   mousemove();
@@ -373,7 +377,7 @@ void Scene_Game::getMouseInTile(int& x, int& y) const {
 }
 
 void Scene_Game::mouseLeft() {
-  const bool held = engine::Input::primaryHeld();
+  const bool held = pointer_.held();
   if (held && !mouseIsDown) {
     press();
   } else if (!held && mouseIsDown) {
@@ -409,7 +413,7 @@ void Scene_Game::press() {
 }
 
 void Scene_Game::mousemove() {
-  if (!engine::Input::primaryHeld() || !mouseIsDown || !box) return;
+  if (!pointer_.held() || !mouseIsDown || !box) return;
   int x, y;
   getMouseInTile(x, y);
   if (x == box->drawex && y == box->drawey) return;
@@ -450,6 +454,15 @@ bool Scene_Game::getCandraw() const {
   if (GameNewPlay::isnewplay() && GameNewPlay::step <= 8)
     return box->sx == tipsx && box->sy == tipsy && box->ex == tipex + 1 && box->ey == tipey + 1;
   return true;
+}
+
+void Scene_Game::dropPress() {
+  mouseIsDown = false;
+  if (!box) return;
+  box->endDraw();
+  stile->setdrawbox(*box, false);
+  sboxgroup->removebox(box, true);
+  box = nullptr;
 }
 
 void Scene_Game::release() {

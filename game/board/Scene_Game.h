@@ -25,6 +25,7 @@
 #include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenGroup.h"
+#include "game/board/BoardPointer.h"
 #include "engine/util/Math.h"
 #include "framework/Bindable.h"
 #include "game/data/LevelVO.h"
@@ -140,6 +141,9 @@ class Scene_Game : public FW::Bindable {
   void mousemove();
   void press();
   void release();
+  // The board's press was taken by a view above the game screen: the box in progress is
+  // dropped without a commit, and the rest of the press does nothing.
+  void dropPress();
   bool setBoxTextAndColor();
   bool getCandraw() const;
   // Sets up the board for a record: shown, palette, frame, parts cleared, whole picture in view.
@@ -164,6 +168,7 @@ class Scene_Game : public FW::Bindable {
   void getallgroup();
 
   engine::TweenGroup steps_;  // pending delayed steps of the region flow
+  BoardPointer pointer_;      // the presses that are the board's
 };
 
 }  // namespace hotfix
