@@ -37,7 +37,14 @@ std::filesystem::path DataDir::path() {
   std::filesystem::path dir = resolve();
   std::error_code error;
   std::filesystem::create_directories(dir, error);
-  if (error) Log::error("data directory " + dir.string() + " cannot be created: " + error.message());
+  // Said once for as long as the same directory keeps failing, not at every use.
+  static std::optional<std::filesystem::path> failing;
+  if (!error) {
+    failing.reset();
+  } else if (failing != dir) {
+    failing = dir;
+    Log::error("data directory " + dir.string() + " cannot be created: " + error.message());
+  }
   return dir;
 }
 

@@ -14,8 +14,9 @@ namespace engine {
 class DataDir {
  public:
   // The directory, created (with its parents) when missing. When it cannot be
-  // created, the error is logged once per call and the path is returned anyway,
-  // so that the write that follows fails and reports itself.
+  // created, the error is logged (once, until it can be created or another
+  // directory is used) and the path is returned anyway, so that the write that
+  // follows fails and reports itself.
   static std::filesystem::path path();
 
   // The directory path() would use, without creating it.

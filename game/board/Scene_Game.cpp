@@ -21,6 +21,7 @@
 #include "game/board/Scene_Tile.h"
 #include "game/board/Scene_Tilemapcomplete.h"
 #include "game/board/Scene_Tilemapline.h"
+#include "game/data/FinishedLevels.h"
 #include "game/data/GArchive.h"
 #include "game/data/GData.h"
 #include "game/data/GValue.h"
@@ -273,9 +274,12 @@ void Scene_Game::gamecanend() {
 
 void Scene_Game::saveLevelRecord() {
   const std::string levelname = GData::levelvo ? GData::levelvo->levelname : std::string();
-  GArchive::SaveMapData(*gamedata, levelname);
-  if (gamedata->finishcount >= gamedata->allcount && GData::indexbag && GData::levelvo)
-    GArchive::setBagConfigData(GData::indexbag->id, GData::indexbag->count, GData::levelvo->id);
+  if (!GData::indexbag || !GData::levelvo) {
+    GArchive::SaveMapData(*gamedata, levelname);
+    return;
+  }
+  const LevelPlace level{levelname, GData::indexbag->id, GData::indexbag->count, GData::levelvo->id, GData::nextlevel};
+  FinishedLevels::saveRegion(*gamedata, level);
 }
 
 void Scene_Game::finishLevel() {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <unistd.h>
 
 #include "engine/platform/DataDir.h"
 #include "engine/platform/FileReplace.h"
@@ -45,40 +46,112 @@ std::vector<std::uint64_t> damagedCopyNumbers(const std::filesystem::path& dir, 
   return numbers;
 }
 
+// A folder in which no file can be made: missing, not a folder, or closed to writing.
+bool folderClosed(const std::filesystem::path& dir) {
+  std::error_code error;
+  return !std::filesystem::is_directory(dir, error) || ::access(dir.c_str(), W_OK) != 0;
+}
+
+// Up to `limit` + 1 bytes of the stream, so that a file that grew past the limit shows it.
+std::vector<std::uint8_t> readUpTo(std::ifstream& in, std::uintmax_t limit) {
+  std::vector<std::uint8_t> bytes;
+  char chunk[64 * 1024];
+  while (in && bytes.size() <= limit) {
+    in.read(chunk, sizeof chunk);
+    bytes.insert(bytes.end(), chunk, chunk + in.gcount());
+  }
+  return bytes;
+}
+
+// Tiles of the map's regions: all of them, and those of the regions listed as completed.
+struct TileCounts {
+  int all = 0;
+  int finished = 0;
+};
+
+TileCounts tileCounts(const smap::SArchiveMapData& data) {
+  TileCounts counts;
+  const std::vector<int>& done = data.cglist;
+  for (const smap::SArchiveMapGroup& group : data.am->groups) {
+    const int tiles = static_cast<int>(group.tiles.size());
+    counts.all = saturatingAdd(counts.all, tiles);
+    if (std::find(done.begin(), done.end(), group.id) != done.end()) counts.finished = saturatingAdd(counts.finished, tiles);
+  }
+  return counts;
+}
+
 }  // namespace
 
 std::filesystem::path GArchive::pathOf(const std::string& filename) {
   return engine::DataDir::path() / (filename + ".dat");
 }
 
-void GArchive::writeFile(const std::string& filename, const std::vector<std::uint8_t>& bytes) {
+bool GArchive::writeFile(const std::string& filename, const std::vector<std::uint8_t>& bytes) {
   std::filesystem::path path = pathOf(filename);
   std::string problem;
   std::string_view content(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (!engine::FileReplace::write(path, content, &problem)) {
-    engine::Log::error("record file " + path.string() + " not written (the old one is kept): " + problem);
+  const bool written = fileWriter ? fileWriter(path, content, &problem) : engine::FileReplace::write(path, content, &problem);
+  if (written) {
+    folderUnwritable_ = false;
+    return true;
   }
+  if (folderClosed(path.parent_path())) {
+    if (!folderUnwritable_) {
+      engine::Log::error("the data folder " + path.parent_path().string() + " cannot be written (" + problem +
+                         "); progress is not saved until it can be");
+    }
+    folderUnwritable_ = true;
+    return false;
+  }
+  engine::Log::error("record file " + path.string() + " not written (the old one is kept): " + problem);
+  return false;
 }
 
 std::optional<std::vector<std::uint8_t>> GArchive::readFile(const std::string& filename) {
   std::filesystem::path path = pathOf(filename);
   std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return std::nullopt;
   std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (!std::filesystem::exists(status)) return std::nullopt;
+  if (!std::filesystem::exists(status)) {
+    setAside(filename, "a link to nothing");
+    return std::nullopt;
+  }
   if (!std::filesystem::is_regular_file(status)) {
     setAside(filename, "not a regular file");
+    return std::nullopt;
+  }
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) {
+    setAside(filename, "its size cannot be read: " + error.message());
+    return std::nullopt;
+  }
+  if (size == 0) {
+    setAside(filename, "empty");
+    return std::nullopt;
+  }
+  const std::string tooLarge = "larger than any record (more than " + std::to_string(maxRecordFileSize) + " bytes)";
+  if (size > maxRecordFileSize) {
+    setAside(filename, tooLarge + ": " + std::to_string(size) + " bytes");
     return std::nullopt;
   }
   std::ifstream in(path, std::ios::binary);
   std::vector<std::uint8_t> bytes;
   try {
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in) bytes = readUpTo(in, maxRecordFileSize);
   } catch (const std::bad_alloc&) {
     setAside(filename, "there is not enough memory to read it");
     return std::nullopt;
   }
   if (!in && !in.eof()) {
     setAside(filename, "cannot be read: " + systemError());
+    return std::nullopt;
+  }
+  if (bytes.size() > maxRecordFileSize) {
+    setAside(filename, tooLarge);
+    return std::nullopt;
+  }
+  if (bytes.empty()) {
+    setAside(filename, "empty");
     return std::nullopt;
   }
   return bytes;
@@ -122,7 +195,7 @@ void GArchive::removeStaleTemporaries() {
   }
 }
 
-void GArchive::saveSetting() { save(config, "saved"); }
+bool GArchive::saveSetting() { return save(config, "saved"); }
 
 void GArchive::saveSetting(float s1, float s2, bool window, const std::string& color) {
   config.color = color;
@@ -138,13 +211,25 @@ void GArchive::readSetting() {
 
 bool GArchive::isComplete(const std::string& levelname) { return config.lvidlist.contains(levelname); }
 
-void GArchive::SaveMapData(const smap::SArchiveMapData& data, const std::string& levelname) {
-  save(data, levelname);
-  if (data.finishcount < data.allcount) return;
-  if (config.lvidlist.contains(levelname)) return;
-  config.lvidlist.add(levelname);
-  config.lastlevel = levelname;
-  saveSetting();
+bool GArchive::addCompleted(const std::vector<std::string>& levelnames) {
+  const GArchiveConfig before = config;
+  bool added = false;
+  for (const std::string& levelname : levelnames) {
+    if (config.lvidlist.contains(levelname)) continue;
+    config.lvidlist.add(levelname);
+    config.lastlevel = levelname;
+    added = true;
+  }
+  if (!added) return true;
+  if (saveSetting()) return true;
+  config = before;
+  return false;
+}
+
+bool GArchive::SaveMapData(const smap::SArchiveMapData& data, const std::string& levelname) {
+  if (!save(data, levelname)) return false;
+  if (data.finishcount < data.allcount) return true;
+  return addCompleted({levelname});
 }
 
 std::shared_ptr<smap::SArchiveMapData> GArchive::getArchiveMapData(const std::string& levelname) {
@@ -152,7 +237,27 @@ std::shared_ptr<smap::SArchiveMapData> GArchive::getArchiveMapData(const std::st
   if (cached != mapdatas.end()) return cached->second;
   std::optional<smap::SArchiveMapData> stored = read<smap::SArchiveMapData>(levelname);
   if (!stored) return nullptr;
+  if (stored->am) {
+    const TileCounts counts = tileCounts(*stored);
+    if (counts.finished != stored->finishcount || counts.all != stored->allcount) {
+      engine::Log::error("record file " + pathOf(levelname).string() + " counts " + std::to_string(stored->finishcount) +
+                         " of " + std::to_string(stored->allcount) + " tiles finished, but its regions hold " +
+                         std::to_string(counts.finished) + " of " + std::to_string(counts.all) +
+                         "; the counts are recomputed");
+      stored->finishcount = counts.finished;
+      stored->allcount = counts.all;
+      save(*stored, levelname);
+    }
+  }
   return std::make_shared<smap::SArchiveMapData>(std::move(*stored));
+}
+
+bool GArchive::holdsEveryRegion(const smap::SArchiveMapData& data) {
+  if (!data.am) return false;
+  const std::vector<int>& done = data.cglist;
+  return std::all_of(data.am->groups.begin(), data.am->groups.end(), [&](const smap::SArchiveMapGroup& group) {
+    return std::find(done.begin(), done.end(), group.id) != done.end();
+  });
 }
 
 void GArchive::readBag() {
@@ -181,14 +286,38 @@ BagConfigData& GArchive::getBagConfigData(std::int32_t bagid, std::int32_t bagco
   return findOrAddBag(bagid, bagcount);
 }
 
-void GArchive::setBagConfigData(std::int32_t bagid, std::int32_t bagcount, std::int32_t levelid) {
-  BagConfigData& entry = findOrAddBag(bagid, bagcount);
-  if (entry.idlist.contains(levelid)) return;
-  entry.opencount = saturatingAdd(entry.opencount, 1);
-  entry.idlist.add(levelid);
-  saveBagConfigData();
+bool GArchive::setBagConfigData(std::int32_t bagid, std::int32_t bagcount, std::int32_t levelid) {
+  return addPackLevels({{bagid, bagcount, levelid}});
 }
 
-void GArchive::saveBagConfigData() { save(bagdata, "bagdatas"); }
+bool GArchive::addPackLevels(const std::vector<PackLevel>& levels) {
+  // What each touched entry held before, to take the additions back when the write fails. The
+  // entries themselves stay where they are: the pack list keeps references to them.
+  std::vector<std::pair<std::int32_t, BagConfigData>> before;
+  for (const PackLevel& level : levels) {
+    BagConfigData& entry = findOrAddBag(level.bagid, level.bagcount);
+    if (entry.idlist.contains(level.levelid)) continue;
+    if (std::none_of(before.begin(), before.end(), [&](const auto& kept) { return kept.first == entry.bagid; }))
+      before.emplace_back(entry.bagid, entry);
+    entry.opencount = saturatingAdd(entry.opencount, 1);
+    entry.idlist.add(level.levelid);
+  }
+  if (before.empty()) return true;
+  if (saveBagConfigData()) return true;
+  for (auto& [bagid, kept] : before) {
+    BagConfigData& entry = findOrAddBag(bagid, kept.maxcount);
+    entry.opencount = kept.opencount;
+    entry.idlist = std::move(kept.idlist);
+  }
+  return false;
+}
+
+bool GArchive::packLists(std::int32_t bagid, std::int32_t levelid) {
+  return std::any_of(bagdata.baglist.begin(), bagdata.baglist.end(), [&](const BagConfigData& entry) {
+    return entry.bagid == bagid && entry.idlist.contains(levelid);
+  });
+}
+
+bool GArchive::saveBagConfigData() { return save(bagdata, "bagdatas"); }
 
 }  // namespace hotfix

@@ -9,12 +9,17 @@
 // Writing is atomic: a record goes to "<name>.dat.tmp" in the same directory,
 // is flushed to disk and then renamed over the old file, so a crash mid-write
 // leaves either the old record or the new one, never a torn file. A failed
-// write is logged and leaves the old file as it was.
+// write is logged, leaves the old file as it was and is reported to the
+// caller; the operations that add to a record take the addition back from the
+// record in memory too, so that memory keeps to what the file holds. A data
+// folder that cannot be written at all is said once in the log, not at every
+// write, until a write succeeds again.
 //
-// Reading: no file, or an empty one, is "no record" (nullopt). A file that
-// cannot be read, does not hold a valid record of the expected class, or needs
-// more memory than there is, is reported in one log line naming the file and
-// the fault, renamed aside and then treated as missing. Damaged copies are
+// Reading: no file is "no record" (nullopt). A file that is empty, a link to
+// nothing, larger than maxRecordFileSize, cannot be read, does not hold a valid
+// record of the expected class, or needs more memory than there is, is reported
+// in one log line naming the file and the fault, renamed aside and then
+// treated as missing. Damaged copies are
 // numbered in the order they were found: "<name>.dat.bad.1", "<name>.dat.bad.2"
 // and so on, the next number one above the highest kept; at most
 // maxDamagedCopies are kept per record, and setting aside one more deletes the
@@ -27,10 +32,12 @@
 // Main thread only; every call completes before it returns. Nothing is cached.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/data/GArchiveBag.h"
@@ -50,15 +57,16 @@ class GArchive {
 
   // ---- whole records by file name ----
 
+  // False when the file could not be written (logged; the old file stays).
   template <RecordClass R>
-  static void save(const R& data, const std::string& filename) {
-    writeFile(filename, NrbfWriter::write(data));
+  static bool save(const R& data, const std::string& filename) {
+    return writeFile(filename, NrbfWriter::write(data));
   }
 
   template <RecordClass R>
   static std::optional<R> read(const std::string& filename) {
     std::optional<std::vector<std::uint8_t>> bytes = readFile(filename);
-    if (!bytes || bytes->empty()) return std::nullopt;
+    if (!bytes) return std::nullopt;
     NrbfResult<R> result = NrbfReader::read<R>(*bytes);
     if (!result) {
       setAside(filename, result.error);
@@ -71,15 +79,29 @@ class GArchive {
   static std::filesystem::path pathOf(const std::string& filename);
 
   static constexpr std::size_t maxDamagedCopies = 10;
+  // The largest file read as a record: far above the largest real one (the
+  // record of a level of the biggest picture is about 36 KB). A larger file is
+  // refused from its size alone, before anything of it is read.
+  static constexpr std::uintmax_t maxRecordFileSize = 1024 * 1024;
+
+  // How a record file's whole content is put in place; empty means
+  // engine::FileReplace::write. Tests put a failing or stopping writer here.
+  using FileWriter = std::function<bool(const std::filesystem::path&, std::string_view content, std::string* error)>;
+  static inline FileWriter fileWriter;
+
   // Deletes the "*.dat.tmp" files in the data directory (none is in use
   // between calls, as every write completes before it returns).
   static void removeStaleTemporaries();
 
   // ---- settings ----
 
-  static void saveSetting();
+  static bool saveSetting();
   // Sets the colour, both volumes and the window flag, then saves "saved".
   static void saveSetting(float s1, float s2, bool window, const std::string& color);
+  // Appends the levels the completed list lacks, the last of them becoming
+  // the showcase (lastlevel), and saves "saved"; writes nothing when it lacks
+  // none. False when the write failed: the settings are then as before.
+  static bool addCompleted(const std::vector<std::string>& levelnames);
   // Replaces `config` with the stored record when there is one.
   static void readSetting();
   // True when the level is among the completed ones (exact, case-sensitive).
@@ -88,10 +110,16 @@ class GArchive {
   // ---- level records ----
 
   // Writes the level's record; the first time the level is finished, also
-  // records it as completed (lvidlist, lastlevel) and saves "saved" after it.
-  static void SaveMapData(const smap::SArchiveMapData& data, const std::string& levelname);
-  // The level's record, or null when the level has no (readable) file.
+  // records it as completed (addCompleted), only once the level's own file is
+  // written. False when a write failed.
+  static bool SaveMapData(const smap::SArchiveMapData& data, const std::string& levelname);
+  // The level's record, or null when the level has no (readable) file. Counts
+  // that disagree with the regions (finishcount not the tiles of the completed
+  // regions, allcount not the tiles of the map) are recomputed, said in one
+  // log line and written back.
   static std::shared_ptr<smap::SArchiveMapData> getArchiveMapData(const std::string& levelname);
+  // True when every region of the record's map is among its completed ones.
+  static bool holdsEveryRegion(const smap::SArchiveMapData& data);
 
   // ---- pack progress ----
 
@@ -106,12 +134,23 @@ class GArchive {
   static BagConfigData& getBagConfigData(std::int32_t bagid, std::int32_t bagcount);
   // Records a completed level in the pack's entry and saves "bagdatas";
   // a level already recorded changes and writes nothing.
-  static void setBagConfigData(std::int32_t bagid, std::int32_t bagcount, std::int32_t levelid);
-  static void saveBagConfigData();
+  static bool setBagConfigData(std::int32_t bagid, std::int32_t bagcount, std::int32_t levelid);
+  struct PackLevel {
+    std::int32_t bagid = 0;
+    std::int32_t bagcount = 0;
+    std::int32_t levelid = 0;
+  };
+  // setBagConfigData for several levels with one write. False when the write
+  // failed: the entries' lists and counts are then as before.
+  static bool addPackLevels(const std::vector<PackLevel>& levels);
+  // True when the pack's entry, if there is one, lists the level.
+  static bool packLists(std::int32_t bagid, std::int32_t levelid);
+  static bool saveBagConfigData();
 
  private:
   static BagConfigData& findOrAddBag(std::int32_t bagid, std::int32_t bagcount);
-  static void writeFile(const std::string& filename, const std::vector<std::uint8_t>& bytes);
+  static bool writeFile(const std::string& filename, const std::vector<std::uint8_t>& bytes);
+  static inline bool folderUnwritable_ = false;  // said in the log, not yet written again
   // The file's bytes; nullopt when there is no file or it cannot be read (then set aside).
   static std::optional<std::vector<std::uint8_t>> readFile(const std::string& filename);
   static void setAside(const std::string& filename, const std::string& problem);

@@ -24,7 +24,7 @@ void Game_ADManage::read() {
   if (std::optional<Game_AD> stored = GArchive::read<Game_AD>(std::string(ADFileName))) ad = std::move(*stored);
 }
 
-void Game_ADManage::save() { GArchive::save(ad, std::string(ADFileName)); }
+bool Game_ADManage::save() { return GArchive::save(ad, std::string(ADFileName)); }
 
 void Game_ADManage::PlayAD(Game_AD_Type type, Callback callback) {
   if (!engine::Platform::isAndroid()) {
@@ -72,10 +72,20 @@ void Game_ADManage::AddLockADCount(Game_AD_Type type, const std::string& levelid
   save();
 }
 
-void Game_ADManage::OpenLvid(const std::string& levelid) {
-  if (ad.lvidlist.contains(levelid)) return;
-  ad.lvidlist.add(levelid);
-  save();
+bool Game_ADManage::OpenLvid(const std::string& levelid) { return openLevels({levelid}); }
+
+bool Game_ADManage::openLevels(const std::vector<std::string>& levelids) {
+  const Game_AD before = ad;
+  bool added = false;
+  for (const std::string& levelid : levelids) {
+    if (ad.lvidlist.contains(levelid)) continue;
+    ad.lvidlist.add(levelid);
+    added = true;
+  }
+  if (!added) return true;
+  if (save()) return true;
+  ad = before;
+  return false;
 }
 
 std::int32_t Game_ADManage::getOpenType(const std::string& levelid) {

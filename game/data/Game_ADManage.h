@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/data/Game_AD.h"
 #include "game/data/Game_AD_Type.h"
@@ -35,7 +36,8 @@ class Game_ADManage {
   static inline SdkPlayAD sdkPlayAD;
 
   static void read();
-  static void save();
+  // False when the record could not be written.
+  static bool save();
 
   // Asks for a rewarded advert of `type`; `callback` learns the outcome.
   static void PlayAD(Game_AD_Type type, Callback callback);
@@ -44,7 +46,10 @@ class Game_ADManage {
   // Counts a watched advert (and saves); a level advert also unlocks `levelid`.
   static void AddLockADCount(Game_AD_Type type, const std::string& levelid);
   // Marks a level as opened by completing the one before it; saves when new.
-  static void OpenLvid(const std::string& levelid);
+  // False when the write failed: the level is then not marked.
+  static bool OpenLvid(const std::string& levelid);
+  // OpenLvid for several levels with one write.
+  static bool openLevels(const std::vector<std::string>& levelids);
   // 1 opened by completion, 2 unlocked by an advert, 0 closed.
   static std::int32_t getOpenType(const std::string& levelid);
 };

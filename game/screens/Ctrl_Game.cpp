@@ -11,7 +11,6 @@
 #include "game/board/Scene_Game.h"
 #include "game/data/GData.h"
 #include "game/data/GValue.h"
-#include "game/data/Game_ADManage.h"
 #include "game/screens/GameNewPlay.h"
 #include "game/screens/Ctrl_TipHuodetishi.h"
 #include "game/screens/Ctrl_TipZengjiashijian.h"
@@ -159,7 +158,6 @@ void Ctrl_Game::completeLevel() {
   engine::Log::info("全部完成");
   isComplete = true;
   if (gametime) gametime->setPlaying(false);
-  Game_ADManage::OpenLvid(GData::nextlevel);
   FW::FSound::playSound(GValue::Sound_GameWin2);
   newcount = finishcount();
   showtime = countUpTime(oldcount, newcount);

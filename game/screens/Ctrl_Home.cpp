@@ -11,6 +11,7 @@
 #include "game/board/Scene_Back.h"
 #include "game/board/Scene_Game.h"
 #include "game/data/ConfigText.h"
+#include "game/data/FinishedLevels.h"
 #include "game/data/GArchive.h"
 #include "game/data/GData.h"
 #include "game/data/GValue.h"
@@ -58,6 +59,9 @@ void Ctrl_Home::Start() {
   loadbagconfig();
   creategameconfig();
   loadTiliAndAD();
+  // Every record is read: a stop or a failed write may have left them disagreeing on which
+  // levels are finished, or a damaged "saved" or "bagdatas" may have been set aside.
+  if (GData::bagconfig) FinishedLevels::mendAll(*GData::bagconfig);
   FW::FSound::randomMusic();
 }
 

@@ -7,6 +7,7 @@
 #include "framework/FPool.h"
 #include "framework/FSound.h"
 #include "framework/FView.h"
+#include "game/data/GArchive.h"
 #include "game/data/GData.h"
 #include "game/data/GValue.h"
 #include "game/data/Tools.h"
@@ -102,7 +103,7 @@ void Ctrl_Level::nodeclick(Ctrl_LevelNode* node) {
   GData::nextlevel = node->nextlevelname;
   if (!GData::asmapdata) GData::asmapdata = Tools::creategamedata(vo);
   if (!GData::asmapdata) return;  // the picture is missing: nothing opens, nothing is spent
-  if (GData::asmapdata->finishcount == GData::asmapdata->allcount) {
+  if (GData::asmapdata->finishcount == GData::asmapdata->allcount || GArchive::holdsEveryRegion(*GData::asmapdata)) {
     FW::FView::open<Ctrl_LevelTip>();
     return;
   }

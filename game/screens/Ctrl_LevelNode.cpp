@@ -4,7 +4,9 @@
 #include "engine/platform/Log.h"
 #include "framework/FC.h"
 #include "framework/FSound.h"
+#include "game/data/FinishedLevels.h"
 #include "game/data/GArchive.h"
+#include "game/data/GData.h"
 #include "game/data/GValue.h"
 #include "game/data/Game_ADManage.h"
 #include "game/data/Tools.h"
@@ -65,6 +67,8 @@ void Ctrl_LevelNode::setnodeinfo(bool) {
 void Ctrl_LevelNode::setarchive() {
   if (levelname.empty()) return;
   asmapdata = GArchive::getArchiveMapData(levelname);
+  if (GData::indexbag)
+    FinishedLevels::mendShown(asmapdata.get(), {levelname, GData::indexbag->id, GData::indexbag->count, levelid, nextlevelname});
   const bool partly = asmapdata && asmapdata->finishcount > 0 && asmapdata->finishcount < asmapdata->allcount;
   show(Imagebarback.get(), partly);
   if (partly && Imagebar)

@@ -111,7 +111,9 @@ TEST_F(CtrlGameTest, TheLastRegionShowsTheCompleteButtonAndCountsUpWithoutTheSli
   EXPECT_FALSE(game->SliderProgress->node()->activeSelf());
   EXPECT_EQ(game->TextProgress->text(), "100%");
   EXPECT_FLOAT_EQ(game->Imagebar->fillAmount(), 1.0f);
-  EXPECT_EQ(hotfix::Game_ADManage::getOpenType(GData::nextlevel), 1);
+  // The next level is opened by the board's finishing of the records, once the level's own
+  // record and the others before it are written; the game screen opens nothing itself.
+  EXPECT_EQ(hotfix::Game_ADManage::getOpenType(GData::nextlevel), 0);
 }
 
 TEST_F(CtrlGameTest, AFinishedRegionResetsTheTimerAndTheHintBadge) {

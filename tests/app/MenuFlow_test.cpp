@@ -23,6 +23,7 @@
 #include "game/screens/Ctrl_TipWuxiantili.h"
 #include "game/screens/GrayscaleController.h"
 #include "puzzle/SArchiveMapData.h"
+#include "tests/common/LevelRecords.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ class MenuFlowTest : public ::testing::Test, public apptest::MenuFixture {
     vo.levelname = vo.resname = name;
     auto record = Tools::creategamedata(vo);
     ASSERT_NE(record, nullptr) << name;
-    record->finishcount = finishedTiles < 0 ? record->allcount : finishedTiles;
+    testsupport::completeRegions(*record, finishedTiles);
     GArchive::SaveMapData(*record, name);
   }
 };
@@ -260,7 +261,7 @@ TEST_F(MenuFlowTest, ALevelWithoutItsPictureShowsNoneAndOpensNothing) {
   LevelVO vo = *GData::levelvo;
   vo.levelname = vo.resname = "lv1_1";
   auto record = Tools::creategamedata(vo);
-  record->finishcount = record->allcount;
+  testsupport::completeRegions(*record, -1);
   GArchive::SaveMapData(*record, "lv1_13");
   tap(view<Ctrl_Level>()->ButtonBack);
   tap(view<Ctrl_Bag>()->pointlist.at(0)->Button1);

@@ -13,6 +13,7 @@
 #include "game/screens/Ctrl_LevelTip.h"
 #include "game/screens/Ctrl_Setting.h"
 #include "puzzle/SArchiveMapData.h"
+#include "tests/common/LevelRecords.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ class MenuScreenshotsTest : public ::testing::TestWithParam<WindowSize>, public 
     vo.levelname = vo.resname = name;
     auto record = Tools::creategamedata(vo);
     ASSERT_NE(record, nullptr) << name;
-    record->finishcount = finished < 0 ? record->allcount : record->allcount * finished / 100;
+    testsupport::completeRegions(*record, finished < 0 ? -1 : record->allcount * finished / 100);
     GArchive::SaveMapData(*record, name);
   }
 

@@ -1,6 +1,6 @@
 // The record checker that the end-to-end tests rely on: records written by the game's store
 // read back sound; a torn, foreign or self-contradicting file is a fault; records that disagree
-// with each other are a mismatch.
+// with each other on which levels are finished, either way, are a mismatch.
 #include "tests/e2e/harness/RecordCheck.h"
 
 #include <gtest/gtest.h>
@@ -109,19 +109,82 @@ TEST(RecordCheck, DamagedRecordsAreFaults) {
   hotfix::GArchive::config = {};
 }
 
-TEST(RecordCheck, RecordsThatDisagreeAreMismatchesAndALeftOverWriteIsNeither) {
-  engine::TemporaryDataDir dir;
+smap::SArchiveMapData finishedLevel() {
   auto level = twoRegionLevel();
   level.cglist = {1, 2};
   level.finishcount = 5;
   level.gamemap.reset();
-  hotfix::GArchive::save(level, "lv1_1");
+  return level;
+}
+
+// lv1_1 finished and recorded so everywhere, as the game's finishing writes it.
+void writeFinishedEverywhere() {
+  hotfix::GArchive::save(finishedLevel(), "lv1_1");
+  hotfix::GArchiveConfig saved;
+  saved.lvidlist.add("lv1_1");
+  saved.lastlevel = "lv1_1";
+  hotfix::GArchive::save(saved, "saved");
+  hotfix::GArchiveBag bag;
+  hotfix::BagConfigData entry;
+  entry.bagid = 1;
+  entry.idlist.add(1);
+  entry.opencount = 1;
+  bag.baglist.add(entry);
+  hotfix::GArchive::save(bag, "bagdatas");
+  hotfix::Game_AD ad;
+  ad.lvidlist.add("lv1_2");
+  hotfix::GArchive::save(ad, "gameaddata");
+}
+
+TEST(RecordCheck, RecordsThatDisagreeEitherWayAreMismatches) {
+  {
+    engine::TemporaryDataDir dir;
+    writeFinishedEverywhere();
+    const e2e::RecordSet set = e2e::readRecords(dir.path());
+    EXPECT_TRUE(set.consistent()) << set.report();
+  }
+  const std::vector<Damage> disagreements = {
+      {"saved lacks a finished level", [](const auto& d) { std::filesystem::remove(d / "saved.dat"); },
+       "lv1_1 is finished but saved.dat does not list it"},
+      {"the pack lacks it", [](const auto& d) { std::filesystem::remove(d / "bagdatas.dat"); },
+       "lv1_1 is finished but bagdatas.dat does not list it"},
+      {"the next level is not opened", [](const auto& d) { std::filesystem::remove(d / "gameaddata.dat"); },
+       "lv1_1 is finished but gameaddata.dat does not open lv1_2"},
+      {"saved lists a level its record does not finish",
+       [](const auto&) { hotfix::GArchive::save(twoRegionLevel(), "lv1_1"); },
+       "saved.dat lists lv1_1, whose record does not hold every region"},
+      {"the pack lists a level without a record", [](const auto& d) { std::filesystem::remove(d / "lv1_1.dat"); },
+       "bagdatas.dat lists lv1_1, whose record"},
+      {"a level opened after one that is not finished", [](const auto& d) { std::filesystem::remove(d / "lv1_1.dat"); },
+       "gameaddata.dat opens lv1_2 but lv1_1 is not finished"},
+  };
+  for (const Damage& disagreement : disagreements) {
+    SCOPED_TRACE(disagreement.what);
+    engine::TemporaryDataDir dir;
+    writeFinishedEverywhere();
+    disagreement.apply(dir.path());
+    const e2e::RecordSet set = e2e::readRecords(dir.path());
+    EXPECT_TRUE(set.sound()) << set.report();
+    EXPECT_NE(set.report().find(std::string("mismatch: ") + disagreement.expected), std::string::npos) << set.report();
+  }
+  {
+    // A level being replayed stays listed while its record starts again.
+    engine::TemporaryDataDir dir;
+    writeFinishedEverywhere();
+    hotfix::GArchive::save(twoRegionLevel(), "lv1_1");
+    EXPECT_FALSE(e2e::readRecords(dir.path()).consistent());
+    const e2e::RecordSet set = e2e::readRecords(dir.path(), {"lv1_1"});
+    EXPECT_TRUE(set.consistent()) << set.report();
+  }
+}
+
+TEST(RecordCheck, ALeftOverWriteIsNeitherFaultNorMismatch) {
+  engine::TemporaryDataDir dir;
+  writeFinishedEverywhere();
   writeBytes(dir.path() / "saved.dat.tmp", "half a record");
   const e2e::RecordSet set = e2e::readRecords(dir.path());
-  EXPECT_TRUE(set.sound()) << set.report();
+  EXPECT_TRUE(set.consistent()) << set.report();
   EXPECT_EQ(set.leftovers, std::vector<std::string>{"saved.dat.tmp"});
-  ASSERT_EQ(set.mismatches.size(), 1u) << set.report();
-  EXPECT_NE(set.mismatches[0].find("lv1_1 is finished"), std::string::npos);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/platform/DataDir.h"
@@ -61,9 +62,11 @@ class WholeGame : public ::testing::Test {
     ASSERT_TRUE(game->reachHome());
   }
 
-  // Every record on disk reads back, agrees with itself and with the other records.
+  // Every record on disk reads back, agrees with itself and with the other records: each
+  // level the records list as finished has a record holding every region, and each such
+  // record is listed in all of them.
   void checkRecords() {
-    const e2e::RecordSet records = e2e::readRecords(dir.path());
+    const e2e::RecordSet records = e2e::readRecords(dir.path(), replaying);
     ASSERT_TRUE(records.consistent()) << records.report();
     ASSERT_TRUE(records.leftovers.empty());
     if (GData::asmapdata && GData::levelvo && GData::gamemode == 1) {
@@ -133,6 +136,7 @@ class WholeGame : public ::testing::Test {
   }
 
   engine::TemporaryDataDir dir;
+  std::set<std::string> replaying;  // finished levels played again from the start, until finished again
   std::optional<e2e::GameSession> game;
   std::optional<e2e::BoardPlayer> player;
 };
@@ -247,8 +251,12 @@ TEST_F(WholeGame, TutorialAPackOfTwelveLevelsAndASecondStart) {
   ASSERT_TRUE(isOpen<Ctrl_Game>());
   EXPECT_EQ(GData::levelvo->levelname, "lv1_1");
   EXPECT_EQ(GData::asmapdata->finishcount, 0);
+  EXPECT_FALSE(e2e::readRecords(dir.path()).consistent()) << "the check sees the replay";
+  replaying = {"lv1_1"};
   checkRecords();
   finishLevel();
+  replaying.clear();
+  checkRecords();
   EXPECT_EQ(TiliManage::tili.tili, 0);
 
   // ---- the rest of the pack ----

@@ -1,6 +1,7 @@
 #include "tests/e2e/harness/RecordCheck.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -100,21 +101,54 @@ void checkAdverts(const hotfix::Game_AD& ad, std::vector<std::string>& faults) {
   if (!unique(ad.adidlist) || !unique(ad.lvidlist)) faults.push_back("gameaddata.dat: a level unlocked twice");
 }
 
-void crossCheck(RecordSet& set) {
-  const auto completedInSettings = [&](const std::string& level) {
-    return set.saved && set.saved->lvidlist.contains(level);
+// The pack id and level number of a level name "lv<pack>_<number>"; nullopt for any other name.
+std::optional<std::pair<int, int>> placeOf(const std::string& name) {
+  int pack = 0;
+  int number = 0;
+  char end = 0;
+  if (std::sscanf(name.c_str(), "lv%d_%d%c", &pack, &number, &end) != 2) return std::nullopt;
+  return std::make_pair(pack, number);
+}
+
+std::string levelName(int pack, int number) { return "lv" + std::to_string(pack) + "_" + std::to_string(number); }
+
+// Both ways: every level whose record holds every region is listed as finished in "saved",
+// in its pack's entry of "bagdatas" and by the opening of the next level in "gameaddata"; and
+// every such claim is backed by the level's record (a level being replayed excepted: its
+// record starts again from nothing while it stays finished).
+void crossCheck(RecordSet& set, const std::set<std::string>& replaying) {
+  const auto inSaved = [&](const std::string& level) { return set.saved && set.saved->lvidlist.contains(level); };
+  const auto inPack = [&](int pack, int number) {
+    return set.bagdatas && std::any_of(set.bagdatas->baglist.begin(), set.bagdatas->baglist.end(), [&](const auto& bag) {
+             return bag.bagid == pack && bag.idlist.contains(number);
+           });
   };
-  for (const auto& [name, level] : set.levels)
-    if (level.am && level.finishcount >= level.allcount && !completedInSettings(name))
-      set.mismatches.push_back(name + " is finished but saved.dat does not list it");
-  // A completed level replayed from scratch stays in the completed list with an unfinished
-  // record, so the converse does not hold.
+  const auto opened = [&](const std::string& level) { return set.ad && set.ad->lvidlist.contains(level); };
+  const auto backed = [&](const std::string& level) { return set.levelFinished(level) || replaying.count(level) > 0; };
+
+  for (const auto& [name, level] : set.levels) {
+    const auto place = placeOf(name);
+    if (!place || !set.levelFinished(name)) continue;
+    const std::string next = levelName(place->first, place->second + 1);
+    if (!inSaved(name)) set.mismatches.push_back(name + " is finished but saved.dat does not list it");
+    if (!inPack(place->first, place->second)) set.mismatches.push_back(name + " is finished but bagdatas.dat does not list it");
+    if (!opened(next)) set.mismatches.push_back(name + " is finished but gameaddata.dat does not open " + next);
+  }
+  if (set.saved)
+    for (const std::string& name : set.saved->lvidlist)
+      if (!backed(name)) set.mismatches.push_back("saved.dat lists " + name + ", whose record does not hold every region");
   if (set.bagdatas)
     for (const auto& bag : set.bagdatas->baglist)
-      for (int id : bag.idlist) {
-        const std::string name = "lv" + std::to_string(bag.bagid) + "_" + std::to_string(id);
-        if (!completedInSettings(name)) set.mismatches.push_back("bagdatas.dat lists " + name + ", which saved.dat does not");
-      }
+      for (int id : bag.idlist)
+        if (!backed(levelName(bag.bagid, id)))
+          set.mismatches.push_back("bagdatas.dat lists " + levelName(bag.bagid, id) + ", whose record does not hold every region");
+  if (set.ad)
+    for (const std::string& name : set.ad->lvidlist) {
+      const auto place = placeOf(name);
+      const std::string before = place ? levelName(place->first, place->second - 1) : std::string("?");
+      if (!place || !backed(before))
+        set.mismatches.push_back("gameaddata.dat opens " + name + " but " + before + " is not finished");
+    }
 }
 
 }  // namespace
@@ -136,7 +170,7 @@ bool RecordSet::levelFinished(const std::string& level) const {
   return it != levels.end() && it->second.am && it->second.finishcount >= it->second.allcount;
 }
 
-RecordSet readRecords(const std::filesystem::path& dataDir) {
+RecordSet readRecords(const std::filesystem::path& dataDir, const std::set<std::string>& replaying) {
   RecordSet set;
   std::error_code error;
   std::vector<std::filesystem::path> files;
@@ -172,7 +206,7 @@ RecordSet readRecords(const std::filesystem::path& dataDir) {
     }
   }
   if (error) set.faults.push_back(dataDir.string() + ": " + error.message());
-  crossCheck(set);
+  crossCheck(set, replaying);
   return set;
 }
 

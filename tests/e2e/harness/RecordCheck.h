@@ -5,11 +5,16 @@
 //
 // `faults` are records that do not read back, records that contradict themselves, files set
 // aside as damaged and files the game never writes. `mismatches` are records that read back
-// but disagree with each other (a completed level missing from the settings, say); the game
-// writes them one after the other, so a process killed between two writes may leave one.
+// but disagree with each other on which levels are finished, in either direction: a level
+// whose record holds every region but that "saved", "bagdatas" or "gameaddata" (the opening of
+// the next level) does not list, or a level they list whose record does not hold every region.
+// The game writes them one after the other, so a process stopped between two writes may leave
+// one, which the next start mends. A level being replayed (`replaying`) stays finished while
+// its record starts again from nothing.
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +45,6 @@ struct RecordSet {
   bool levelFinished(const std::string& level) const;
 };
 
-RecordSet readRecords(const std::filesystem::path& dataDir);
+RecordSet readRecords(const std::filesystem::path& dataDir, const std::set<std::string>& replaying = {});
 
 }  // namespace e2e

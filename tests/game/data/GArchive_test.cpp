@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <limits>
 
 #include "engine/platform/DataDir.h"
+#include "engine/platform/FileReplace.h"
 #include "engine/platform/Log.h"
 #include "game/data/Game_Tili.h"
 #include "tests/game/data/AllocationMeter.h"
@@ -86,11 +90,66 @@ TEST_F(GArchiveTest, AFileLongerThanItsRecordReadsBack) {
   EXPECT_EQ(GArchive::config, testing::fixtureConfig());
 }
 
-TEST_F(GArchiveTest, AnEmptyFileIsNoRecordAndStaysWhereItIs) {
-  writeRaw("gametilidata", {});
-  EXPECT_FALSE(GArchive::read<Game_Tili>("gametilidata"));
-  EXPECT_TRUE(std::filesystem::exists(file("gametilidata")));
+TEST_F(GArchiveTest, AnEmptyFileOrALinkToNothingIsNamedAndKeptAside) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* problem;
+  };
+  const std::vector<Case> cases = {
+      {"empty", [this](const std::filesystem::path&) { writeRaw("gametilidata", {}); }, "empty"},
+      {"a link to nothing",
+       [](const std::filesystem::path& path) { std::filesystem::create_symlink(path.string() + ".gone", path); },
+       "a link to nothing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    c.make(file("gametilidata"));
+    EXPECT_FALSE(GArchive::read<Game_Tili>("gametilidata"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].text.find(file("gametilidata").string() + " is damaged, " + c.problem), std::string::npos)
+        << log.lines()[0].text;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file("gametilidata"))));
+    const std::filesystem::path aside = dir.path() / "gametilidata.dat.bad.1";
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(aside)));
+    std::filesystem::remove(aside);
+  }
+  // A link to a sound record is read through.
+  GArchive::save(testing::fixtureTili(), "elsewhere");
+  std::filesystem::create_symlink(file("elsewhere"), file("gametilidata"));
+  EXPECT_EQ(GArchive::read<Game_Tili>("gametilidata"), testing::fixtureTili());
+}
+
+TEST_F(GArchiveTest, AFileLargerThanTheBoundIsRefusedFromItsSizeAlone) {
+  // A sound record padded to exactly the bound still reads (bytes after its end are ignored).
+  std::vector<std::uint8_t> atBound = fixtureBytes("saved_five.dat");
+  atBound.resize(GArchive::maxRecordFileSize, 0);
+  writeRaw("saved", atBound);
+  GArchive::readSetting();
+  EXPECT_EQ(GArchive::config, testing::fixtureConfig());
   EXPECT_TRUE(log.lines().empty());
+
+  // One byte more, and a sparse file of 2 GB: refused without reading them.
+  for (std::uintmax_t size : {GArchive::maxRecordFileSize + 1, std::uintmax_t{2} << 30}) {
+    SCOPED_TRACE(size);
+    log.clear();
+    GArchive::bagdata = GArchiveBag{};
+    writeRaw("bagdatas", fixtureBytes("bagdatas.dat"));
+    std::filesystem::resize_file(file("bagdatas"), size);
+    {
+      testing::AllocationMeter meter;
+      meter.failBeyond(64 * 1024);
+      GArchive::readBag();
+    }
+    EXPECT_TRUE(GArchive::bagdata.baglist.empty());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("bagdatas.dat is damaged, larger than any record (more than 1048576 bytes): " +
+                             std::to_string(size) + " bytes; moved aside to bagdatas.dat.bad.1"))
+        << log.lines()[0].text;
+    EXPECT_EQ(std::filesystem::file_size(dir.path() / "bagdatas.dat.bad.1"), size);
+    std::filesystem::remove(dir.path() / "bagdatas.dat.bad.1");
+  }
 }
 
 TEST_F(GArchiveTest, ADamagedFileIsReportedSetAsideAndTreatedAsMissing) {
@@ -331,7 +390,7 @@ TEST_F(GArchiveTest, ALevelRecordIsWrittenEveryTimeAndTheFirstCompletionRecorded
   EXPECT_EQ(GArchive::config.lvidlist.items(), std::vector<std::string>{"lv1_2"});
   EXPECT_EQ(GArchive::config.lastlevel, "lv1_2");
   EXPECT_EQ(GArchive::read<GArchiveConfig>("saved"), GArchive::config);
-  EXPECT_EQ(GArchive::getArchiveMapData("lv1_2")->finishcount, 8);
+  EXPECT_EQ(GArchive::read<smap::SArchiveMapData>("lv1_2")->finishcount, 8);
 
   // A replay finished again writes the level file only.
   GArchive::config.lastlevel = "lv1_1";
@@ -356,6 +415,150 @@ TEST_F(GArchiveTest, ALevelWithoutAReadableFileHasNoRecord) {
   EXPECT_EQ(read->am->colors.size(), 2u);
   EXPECT_EQ(read->am->colors[1].r, 1.0f);
   EXPECT_NE(read, GArchive::getArchiveMapData("lv1_1")) << "every call reads the file anew";
+}
+
+// Record files of these names cannot be written; the others are written as usual.
+class RefusedWrites {
+ public:
+  explicit RefusedWrites(std::vector<std::string> names) : names_(std::move(names)) {
+    GArchive::fileWriter = [this](const std::filesystem::path& path, std::string_view content, std::string* error) {
+      for (const std::string& name : names_) {
+        if (path.filename() == name + ".dat") {
+          *error = "No space left on device";
+          return false;
+        }
+      }
+      return engine::FileReplace::write(path, content, error);
+    };
+  }
+  ~RefusedWrites() { GArchive::fileWriter = nullptr; }
+
+ private:
+  std::vector<std::string> names_;
+};
+
+smap::SArchiveMapData twoRegions(std::vector<int> completed) {
+  smap::SArchiveMapData data = levelRecord(0, 0);
+  for (int id : {1, 2}) {
+    smap::SArchiveMapGroup group;
+    group.id = id;
+    for (int t = 0; t < id * 3; ++t) group.tiles.emplace_back(t % 4, id - 1, 1);
+    data.am->groups.push_back(group);
+  }
+  data.cglist = std::move(completed);
+  data.allcount = 9;
+  for (int id : data.cglist) data.finishcount += id * 3;
+  return data;
+}
+
+TEST_F(GArchiveTest, AFailedWriteAddsNothingThatTheFileDoesNotHold) {
+  GArchive::SaveMapData(twoRegions({1}), "lv1_2");
+  const std::vector<std::uint8_t> partly = fileBytes(file("lv1_2"));
+  {
+    // The level's own file fails: nothing says it is finished.
+    RefusedWrites refused({"lv1_2"});
+    EXPECT_FALSE(GArchive::SaveMapData(twoRegions({1, 2}), "lv1_2"));
+  }
+  EXPECT_EQ(fileBytes(file("lv1_2")), partly);
+  EXPECT_FALSE(std::filesystem::exists(file("saved")));
+  EXPECT_FALSE(GArchive::isComplete("lv1_2"));
+  {
+    RefusedWrites refused({"saved"});
+    EXPECT_FALSE(GArchive::SaveMapData(twoRegions({1, 2}), "lv1_2"));
+  }
+  EXPECT_TRUE(GArchive::holdsEveryRegion(*GArchive::getArchiveMapData("lv1_2")));
+  EXPECT_EQ(GArchive::config, GArchiveConfig{}) << "the settings in memory keep to the file";
+
+  GArchive::setBagConfigData(1, 12, 1);
+  const BagConfigData* entry = &GArchive::getBagConfigData(1, 12);
+  {
+    RefusedWrites refused({"bagdatas"});
+    EXPECT_FALSE(GArchive::setBagConfigData(1, 12, 2));
+    EXPECT_EQ(entry, &GArchive::getBagConfigData(1, 12)) << "the pack list's reference stays valid";
+    EXPECT_EQ(entry->idlist.items(), std::vector<std::int32_t>{1});
+    EXPECT_EQ(entry->opencount, 1);
+    EXPECT_FALSE(GArchive::addPackLevels({{1, 12, 3}, {5, 12, 1}}));
+  }
+  EXPECT_FALSE(GArchive::packLists(1, 3));
+  EXPECT_FALSE(GArchive::packLists(5, 1));
+  EXPECT_EQ(GArchive::getBagConfigData(1, 12).opencount, 1);
+  EXPECT_EQ(GArchive::read<GArchiveBag>("bagdatas")->baglist[0], GArchive::getBagConfigData(1, 12));
+}
+
+TEST_F(GArchiveTest, AFolderThatCannotBeWrittenIsSaidOnce) {
+  // The data folder would lie under a plain file: it can be neither made nor written.
+  writeNamed("plain", {'x'});
+  const auto previous = engine::DataDir::setOverride(dir.path() / "plain" / "tilepaint");
+  GArchive::saveSetting();
+  GArchive::setBagConfigData(1, 12, 1);
+  GArchive::save(testing::fixtureTili(), "gametilidata");
+  EXPECT_FALSE(GArchive::saveSetting());
+  std::vector<std::string> texts = log.texts();
+  EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.find("cannot be written") != std::string::npos; }), 1)
+      << ::testing::PrintToString(texts);
+  EXPECT_EQ(texts.size(), 2u) << "and the folder that cannot be made, once: " << ::testing::PrintToString(texts);
+
+  // Once a write succeeds, a folder lost again is said again.
+  engine::DataDir::setOverride(previous);
+  EXPECT_TRUE(GArchive::saveSetting());
+  engine::DataDir::setOverride(dir.path() / "plain" / "tilepaint");
+  log.clear();
+  GArchive::saveSetting();
+  GArchive::saveSetting();
+  EXPECT_EQ(log.lines().size(), 2u) << ::testing::PrintToString(log.texts());
+  engine::DataDir::setOverride(previous);
+  EXPECT_TRUE(GArchive::saveSetting());
+}
+
+TEST_F(GArchiveTest, CountsThatDisagreeWithTheRegionsAreRecomputedOnce) {
+  struct Case {
+    const char* name;
+    std::vector<int> completed;
+    int finishcount;
+    int allcount;
+    int finished;  // what the regions hold
+  };
+  const std::vector<Case> cases = {
+      {"finished count above the regions listed", {1}, 9, 9, 3},
+      {"finished count beyond the level's tiles", {1, 2}, 40, 9, 9},
+      {"whole count wrong", {2}, 6, 12, 6},
+      {"a region listed twice, one unknown", {2, 2, 7}, 12, 9, 6},
+      {"too low", {1, 2}, 3, 9, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    smap::SArchiveMapData stored = twoRegions(c.completed);
+    stored.finishcount = c.finishcount;
+    stored.allcount = c.allcount;
+    GArchive::save(stored, "lv2_4");
+    std::shared_ptr<smap::SArchiveMapData> read = GArchive::getArchiveMapData("lv2_4");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->finishcount, c.finished);
+    EXPECT_EQ(read->allcount, 9);
+    EXPECT_EQ(read->cglist, c.completed) << "the regions stay as they are";
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("lv2_4.dat counts " + std::to_string(c.finishcount) + " of " + std::to_string(c.allcount) +
+                             " tiles finished, but its regions hold " + std::to_string(c.finished) + " of 9"))
+        << log.lines()[0].text;
+    log.clear();
+    EXPECT_EQ(GArchive::getArchiveMapData("lv2_4")->finishcount, c.finished);
+    EXPECT_TRUE(log.lines().empty()) << "written back, so said once";
+  }
+  // Counts that agree are left alone and nothing is written.
+  GArchive::save(twoRegions({2}), "lv2_5");
+  const auto before = std::filesystem::last_write_time(file("lv2_5"));
+  std::filesystem::last_write_time(file("lv2_5"), before - std::chrono::hours(1));
+  EXPECT_EQ(GArchive::getArchiveMapData("lv2_5")->finishcount, 6);
+  EXPECT_EQ(std::filesystem::last_write_time(file("lv2_5")), before - std::chrono::hours(1));
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(GArchiveTest, ALevelHoldsEveryRegionOnlyWhenEachIsListed) {
+  EXPECT_TRUE(GArchive::holdsEveryRegion(twoRegions({2, 1})));
+  EXPECT_FALSE(GArchive::holdsEveryRegion(twoRegions({2})));
+  EXPECT_FALSE(GArchive::holdsEveryRegion(twoRegions({2, 2, 3})));
+  EXPECT_FALSE(GArchive::holdsEveryRegion(smap::SArchiveMapData{})) << "no map";
 }
 
 }  // namespace
