@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/platform/Log.h"
 #include "framework/FSound.h"
 #include "game/data/GValue.h"
 #include "framework/GlobalEventSystem.h"
@@ -19,6 +20,12 @@ void Ctrl_TipADBase::playADClick() {
   Game_ADManage::PlayAD(adType(), [this, request, paid](bool rewarded) {
     if (*paid || request != m_request) return;
     m_waiting = false;
+    if (!isOpen()) {
+      // The player left the dialog before the advert answered: the views it would act on are
+      // no longer the ones that asked, so the answer pays nothing and changes nothing.
+      engine::Log::info("advert answer after its dialog was closed: no reward");
+      return;
+    }
     if (rewarded) *paid = true;
     playADResult(rewarded);
   });

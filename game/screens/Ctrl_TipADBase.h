@@ -6,7 +6,8 @@
 // on the button ask for nothing (on Android the answer comes frames later), and an answer is
 // taken once; a repeated answer, or one for an earlier request, pays nothing. An unrewarded
 // answer lets the player ask again. Each opening of the dialog starts afresh, so an advert that
-// never answers does not lock the button for good.
+// never answers does not lock the button for good. An answer that arrives after the dialog was
+// closed (its back button) pays nothing either: no count, no event, no view opened or closed.
 #include <cstdint>
 
 #include "game/data/Game_AD_Type.h"

@@ -17,6 +17,7 @@
 #include "game/screens/Ctrl_Level.h"
 #include "game/data/Game_AD_Event.h"
 #include "game/screens/Ctrl_GameTimeEvent.h"
+#include "game/screens/Ctrl_TipADBase.h"
 #include "game/screens/Ctrl_TipHuodetishi.h"
 #include "game/screens/Ctrl_TipJiesuoguanqia.h"
 #include "game/screens/Ctrl_TipWuxiantili.h"
@@ -397,6 +398,89 @@ TEST_F(AndroidTipDialogsTest, AnAdvertThatNeverAnswersLeavesTheDialogUsableAfter
   EXPECT_EQ(storedTili()->tili, 1);
   EXPECT_EQ(storedTili()->wxtlcount, 1);
 }
+
+// An advert answer that comes after the player left its dialog with the back button: it pays
+// nothing and acts on no view (no timer started under another dialog, no list closed, no game
+// opened), for every advert dialog in the context the game opens it in.
+struct LateAnswerCase {
+  const char* name;
+  bool play;          // the level is in play beneath the dialog
+  bool timerStopped;  // the countdown stays stopped once the dialog has gone
+  // Opens the dialog in its context and returns it.
+  Ctrl_TipADBase* (*open)(apptest::GameFixture&);
+};
+
+void PrintTo(const LateAnswerCase& c, std::ostream* os) { *os << c.name; }
+
+class LateAdvertAnswerTest : public AndroidTipDialogsTest, public ::testing::WithParamInterface<LateAnswerCase> {};
+
+TEST_P(LateAdvertAnswerTest, PaysNothingAndActsOnNoView) {
+  using testsupport::SimulatedSdk;
+  android->sdk().onCall("PlayAD", {{SimulatedSdk::pause(), SimulatedSdk::idle(), SimulatedSdk::idle(),
+                                    SimulatedSdk::answer("OnSDKAD", "0"), SimulatedSdk::resume()}});
+  setTili(0, 0);
+  if (GetParam().play) {
+    playLevel();
+  } else {
+    setUpLevel();
+  }
+  Ctrl_TipADBase* dialog = GetParam().open(game);
+  ASSERT_TRUE(dialog->isOpen());
+  auto openViews = [] {
+    std::vector<const FW::ViewBase*> out;
+    for (const auto& v : FW::FView::views())
+      if (v->isOpen()) out.push_back(v.get());
+    return out;
+  };
+  game.tap(dialog->Button2);
+  ASSERT_TRUE(dialog->waitingAD());
+  game.tap(dialog->Button1);
+  ASSERT_FALSE(dialog->isOpen());
+  const auto before = openViews();
+  log.events.clear();
+  frames(40);  // the advert's answer, the resume and the bridge's 0.5 s wait
+  EXPECT_EQ(advertCalls(), 1);
+  EXPECT_EQ(openViews(), before);
+  EXPECT_EQ(log.events, Strings{});
+  EXPECT_EQ(storedAD(), Game_AD{});
+  EXPECT_EQ(storedTili()->tili, 0);
+  EXPECT_EQ(storedTili()->wxtlcount, 0);
+  if (GetParam().play) {
+    if (GetParam().timerStopped) {
+      EXPECT_FALSE(gameScreen()->gametime->isplay) << "no countdown beneath the next dialog";
+      EXPECT_LT(gameScreen()->gametime->time, 0) << "the time stays out";
+    }
+    EXPECT_FALSE(gameScreen()->hastishi);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, LateAdvertAnswerTest,
+    ::testing::Values(
+        LateAnswerCase{"hint", true, false, [](apptest::GameFixture&) -> Ctrl_TipADBase* {
+                         FW::FView::open<Ctrl_TipHuodetishi>();
+                         return FW::FView::getView<Ctrl_TipHuodetishi>();
+                       }},
+        LateAnswerCase{"time_out", true, true, [](apptest::GameFixture& g) -> Ctrl_TipADBase* {
+                         g.driver().runFor(121.0f, 0.05f);  // the time runs out
+                         return FW::FView::getView<Ctrl_TipZengjiashijian>();
+                       }},
+        LateAnswerCase{"unlock", false, false, [](apptest::GameFixture&) -> Ctrl_TipADBase* {
+                         FW::FView::open<Ctrl_TipJiesuoguanqia>();
+                         return FW::FView::getView<Ctrl_TipJiesuoguanqia>();
+                       }},
+        LateAnswerCase{"stamina_from_level_list", false, false, [](apptest::GameFixture&) -> Ctrl_TipADBase* {
+                         GData::playtiliADType = 2;
+                         FW::FView::open<Ctrl_TipWuxiantili>();
+                         return FW::FView::getView<Ctrl_TipWuxiantili>();
+                       }},
+        LateAnswerCase{"stamina_for_restart", true, true, [](apptest::GameFixture& g) -> Ctrl_TipADBase* {
+                         g.driver().runFor(121.0f, 0.05f);                            // time out
+                         g.tap(FW::FView::getView<Ctrl_TipZengjiashijian>()->Button1);  // no time
+                         g.tap(FW::FView::getView<Ctrl_TipXiufushibai>()->Button2);     // no stamina
+                         return FW::FView::getView<Ctrl_TipWuxiantili>();
+                       }}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 template <class V>
 FW::ViewBase* opened() {
