@@ -238,11 +238,8 @@ void MarvekSDKManager::OnSDKInitialized(const std::string& answer) {
 
 void MarvekSDKManager::OnSDKLogin(const std::string& answer) {
   Log("OnSDKLogin：" + answer);
-  // An empty answer would leave the previous key in place and so repeat the previous outcome.
-  if (answer.empty()) {
-    reportIgnored("OnSDKLogin", answer, "empty");
-    return;
-  }
+  // An empty answer leaves the login record as it is, so the previous outcome repeats (a retried
+  // login after a failure fails again and is retried, instead of leaving its caller waiting).
   loginInfo.formatData(answer);
   bool delivered;
   if (loginInfo.key == "0") {

@@ -160,6 +160,19 @@ TEST_F(CtrlLoadingAndroidTest, LoginFailsTwiceIsAskedAgainAfterThreeSecondsEachT
   EXPECT_EQ(loginCalls(), 3);
 }
 
+TEST_F(CtrlLoadingAndroidTest, AnEmptyAnswerToARetriedLoginFailsAgainAndIsRetried) {
+  sdk().onCall("LoginSDK", {{SimulatedSdk::answer("OnSDKLogin", "1_网络错误")},
+                            {SimulatedSdk::answer("OnSDKLogin", "")},
+                            {SimulatedSdk::answer("OnSDKLogin", "0_u1_sign_1700000000_f")}});
+  FW::FView::open<Ctrl_Loading>();
+  for (int i = 0; i < 16; ++i) frame(0.25f);  // the failure, then 3 s of countdown
+  ASSERT_EQ(loginCalls(), 2);
+  for (int i = 0; i < 16; ++i) frame(0.25f);  // the empty answer repeats the failure
+  EXPECT_EQ(loginCalls(), 3) << "the view does not wait for ever after an empty answer";
+  for (int i = 0; i < 4; ++i) frame(0.25f);
+  EXPECT_TRUE(home->isOpen());
+}
+
 TEST_F(CtrlLoadingAndroidTest, ASuccessDuringTheRetryCountdownEntersAtOnce) {
   sdk().onCall("LoginSDK", {{SimulatedSdk::answer("OnSDKLogin", "1_请稍候"), SimulatedSdk::idle(),
                              SimulatedSdk::answer("OnSDKLogin", "0_u1_sign_1700000000_f")}});

@@ -202,7 +202,7 @@ TEST_F(MarvekSDKManager, LoginAnswers) {
       {"2", std::nullopt, true, "", ""},
       {"3_x", std::nullopt, false, "", "x"},
       {"00", std::nullopt, false, "", ""},
-      {"", std::nullopt, false, "", ""},
+      {"", std::nullopt, true, "", ""},  // no answer before: the record's logged-out key repeats
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.text + "\"");
@@ -225,15 +225,22 @@ TEST_F(MarvekSDKManager, LoginAnswers) {
   }
 }
 
-TEST_F(MarvekSDKManager, EmptyLoginAnswerDoesNotRepeatThePreviousOutcome) {
+TEST_F(MarvekSDKManager, AnEmptyLoginAnswerRepeatsThePreviousOutcome) {
   BoolSpy login;
   bridge->Login(login.callback());
   answer("OnSDKLogin", "1_稍后再试");
-  bridge->Login(login.callback());
+  bridge->Login(login.callback());  // the retry
   answer("OnSDKLogin", "");
-  EXPECT_THAT(login.values, ElementsAre(false));
+  EXPECT_THAT(login.values, ElementsAre(false, false)) << "the retry hears the failure again";
   EXPECT_EQ(bridge->loginInfo.rawdata, "1_稍后再试");
-  EXPECT_EQ(errorLines().size(), 1u);
+  EXPECT_EQ(bridge->loginInfo.msg, "稍后再试");
+
+  BoolSpy next;
+  answer("OnSDKLogin", "0_u_s_t_f");
+  bridge->Login(next.callback());
+  answer("OnSDKLogin", "");
+  EXPECT_THAT(next.values, ElementsAre(true));
+  EXPECT_EQ(bridge->loginInfo.uid, "u");
 }
 
 TEST_F(MarvekSDKManager, AFailedLoginStaysOpenUntilItsSuccess) {
