@@ -5,6 +5,7 @@
 // buttons; a press on the game screen's own bars is the bar's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -12,9 +13,11 @@
 
 #include "GameScreenFixture.h"
 #include "LevelPlayer.h"
+#include "engine/platform/Log.h"
 #include "engine/util/Random.h"
 #include "game/board/Scene_Boxgroup.h"
 #include "game/board/Scene_Tile.h"
+#include "game/data/TiliManage.h"
 #include "game/screens/Ctrl_GameTip.h"
 #include "game/screens/Ctrl_SaveImage.h"
 #include "game/screens/Ctrl_Setting.h"
@@ -23,6 +26,7 @@
 #include "game/screens/Ctrl_TipWuxiantili.h"
 #include "game/screens/Ctrl_TipXiufushibai.h"
 #include "game/screens/Ctrl_TipZengjiashijian.h"
+#include "engine/ui/Canvas.h"
 #include "tests/common/UiPoint.h"
 
 namespace {
@@ -99,6 +103,12 @@ class BoardPressesTest : public apptest::GameScreenFixture {
     driver.step(LevelPlayer::kFrame);
   }
 
+  // The cell's centre lies under the veil of a dialog and nothing else of the UI.
+  bool onVeil(int x, int y) const {
+    const engine::Node* hit = engine::Canvas::of(*start.uiRoot)->raycast(LevelPlayer::cellToScreen(x, y));
+    return hit && hit->name() == "ImageDim";
+  }
+
   CellRect answer;
 };
 
@@ -135,6 +145,7 @@ TEST_P(ViewAboveTheGameTest, TakesEveryPressWhileOpenAndDropsTheDragBegunBeneath
   EXPECT_EQ(recorded(), regions);
   EXPECT_TRUE(board().stile->getGameTile(answer.sx, answer.sy)->box == nullptr);
   EXPECT_TRUE(boardSoundsSince(mark).empty());
+  ASSERT_TRUE(view->isOpen());
 
   // Its button still works.
   tap(*button);
@@ -195,6 +206,56 @@ TEST_F(BoardPressesTest, APressOnABarIsTheBarsAndABoardPressNeverClicksAButton) 
   driver.step(LevelPlayer::kFrame);
   player.release();
   EXPECT_TRUE(game->isOpen());
+}
+
+// The region's time runs out: nothing can be drawn beneath the add-time dialog, the advert's time
+// lets play go on, and reopening a level that is already whole costs no stamina.
+TEST_F(BoardPressesTest, ATimeOutStopsPlayUntilTimeIsAdded) {
+  LevelPlayer player(driver);
+  auto* addTime = FW::FView::getView<hotfix::Ctrl_TipZengjiashijian>();
+  driver.runFor(hotfix::Ctrl_GameTime::maxtime + 1, 0.05f);
+  ASSERT_TRUE(addTime->isOpen());
+  ASSERT_EQ(GData::playtimeADType, 2);
+  const std::size_t boxes = committed(), regions = recorded();
+  std::vector<CellRect> toDraw, underVeil;
+  for (const CellRect& r : LevelPlayer::answers()) {
+    if (r.area() < 2) continue;
+    toDraw.push_back(r);
+    // A press on the dialog's panel could tap its buttons: draw where only its veil lies.
+    if (onVeil(r.sx, r.sy) && onVeil(r.ex, r.ey)) underVeil.push_back(r);
+  }
+  ASSERT_FALSE(underVeil.empty());
+  for (const CellRect& r : underVeil) player.draw(r);
+  EXPECT_TRUE(addTime->isOpen());
+  EXPECT_EQ(committed(), boxes) << "nothing is drawn while the time is out";
+  EXPECT_EQ(recorded(), regions);
+  EXPECT_LT(game->gametime->time, 0);
+
+  tap(*addTime->Button2->node());  // the advert answers at once on the desktop
+  EXPECT_FALSE(addTime->isOpen());
+  EXPECT_TRUE(game->gametime->isplay);
+  EXPECT_GT(game->gametime->time, 50);
+  for (const CellRect& r : toDraw) player.draw(r);
+  EXPECT_EQ(recorded(), regions + 1) << "with time added the region is finished";
+
+  // The level made whole while the repair-failed dialog stands over it: its restart opens the
+  // level again for nothing.
+  auto& record = *GData::asmapdata;
+  record.cglist.clear();
+  for (const auto& g : record.am->groups) record.cglist.push_back(g.id);
+  record.finishcount = record.allcount;
+  hotfix::TiliManage::tili.haswx = false;
+  hotfix::TiliManage::tili.tili = 2;
+  FW::FView::open<hotfix::Ctrl_TipXiufushibai>();
+  auto* repair = FW::FView::getView<hotfix::Ctrl_TipXiufushibai>();
+  engine::LogCapture log;
+  tap(*repair->Button2->node());
+  EXPECT_FALSE(repair->isOpen());
+  EXPECT_EQ(hotfix::TiliManage::tili.tili, 2) << "no stamina for a finished level";
+  driver.runFor(4.0f, 0.05f);
+  EXPECT_TRUE(game->isComplete);
+  const auto texts = log.texts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "全部完成"), 1);
 }
 
 }  // namespace
