@@ -51,6 +51,7 @@ std::shared_ptr<AudioClip> SilentAudioBackend::loadClip(const std::string& path,
 
 AudioBackend::Voice SilentAudioBackend::play(const AudioClip& clip, bool loop, float volume) {
   const Voice v = next_++;
+  played_.push_back(clip.name());
   voices_[v] = State{Time::realtimeSinceStartup(), Time::frameCount(), clip.length(), loop, std::clamp(volume, 0.0f, 1.0f)};
   return v;
 }

@@ -4,7 +4,12 @@
 // passed in the loop's real time (Time::realtimeSinceStartup), forever when it loops, or until it
 // is stopped. Clip files are still decoded (SDL2_mixer on SDL's dummy audio driver), so their
 // lengths are the real ones and a damaged file is reported exactly as with sound.
+//
+// It also keeps the name of every clip it was asked to play, in order, so that a test can tell
+// which sounds a flow made (and that a refused action made none) after they have finished.
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -25,6 +30,9 @@ class SilentAudioBackend : public AudioBackend {
 
   // The volume a voice was last given (tests check that changes arrive); -1 for none.
   float volumeOf(Voice voice) const;
+  // The names of the clips started so far, oldest first; forget() empties the list.
+  const std::vector<std::string>& played() const { return played_; }
+  void forget() { played_.clear(); }
 
  private:
   struct State {
@@ -35,6 +43,7 @@ class SilentAudioBackend : public AudioBackend {
     float volume;
   };
   std::map<Voice, State> voices_;
+  std::vector<std::string> played_;
   Voice next_ = 1;
   bool decoderReady_ = false;
 };

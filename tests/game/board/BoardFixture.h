@@ -1,7 +1,8 @@
 #pragma once
 // The board over the real asset package, as the home view builds it: a main camera fitted to a
 // 540 x 960 window, the world-scene root with the backdrop and the "gamescene" board, the
-// constant level parameters, a temporary data directory and the silent audio backend. A small
+// constant level parameters, a temporary data directory and the sound system over the silent
+// audio backend, which records the name of every clip the board plays. A small
 // component forwards the frame and fixed-step ticks to the board, as the game screen does, so
 // the clock and the pointer are driven by hand through the test driver.
 #include <gtest/gtest.h>
@@ -79,7 +80,9 @@ class BoardFixture : public ::testing::Test {
   static constexpr int kHeight = 960;
 
   void SetUp() override {
-    engine::AudioSystem::install(std::make_unique<engine::SilentAudioBackend>());
+    auto silent = std::make_unique<engine::SilentAudioBackend>();
+    audio = silent.get();
+    engine::AudioSystem::install(std::move(silent));
     FW::FView::reset();
     FW::FSound::reset();
     FW::FScene::reset();
@@ -99,6 +102,7 @@ class BoardFixture : public ::testing::Test {
     hotfix::GData::sceneh = 10;
     sceneRoot = driver.scene().createNode("SceneRoot");
     FW::FScene::init(sceneRoot);
+    FW::FSound::init(sceneRoot);
     engine::Node* backObject = FW::FC::Res->getInstanceSync("gameback");
     ASSERT_NE(backObject, nullptr);
     backObject->setParent(sceneRoot, engine::KeepPlacement::Local);
@@ -176,6 +180,13 @@ class BoardFixture : public ::testing::Test {
     ASSERT_TRUE(engine::FrameRenderer::saveFrame(driver.scene(), kWidth, kHeight, path.string()));
   }
 
+  // The clips played since the last call, oldest first.
+  std::vector<std::string> soundsPlayed() {
+    std::vector<std::string> played = audio->played();
+    audio->forget();
+    return played;
+  }
+
   float gridScale() { return board.grid->node()->localScale().x; }
   engine::Vec3 gridPosition() { return board.grid->node()->localPosition(); }
   int committedBoxes() const { return static_cast<int>(board.sboxgroup->boxlist.size()); }
@@ -188,6 +199,7 @@ class BoardFixture : public ::testing::Test {
   double clockTarget_ = 0;
   engine::TestDriver driver{kWidth, kHeight};
   engine::TemporaryDataDir dataDir;
+  engine::SilentAudioBackend* audio = nullptr;  // owned by the audio system
   std::shared_ptr<engine::AssetPackage> package;
   std::unique_ptr<FW::IRes> previousRes;
   engine::Node* cameraNode = nullptr;
