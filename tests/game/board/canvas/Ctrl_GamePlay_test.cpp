@@ -165,6 +165,62 @@ TEST_F(CanvasPlay, RefusedPressesAndDragStepsLeaveEverythingAsItWas) {
   driver.step();
 }
 
+TEST_F(CanvasPlay, ADragStepWhoseRectangleCrossesACommittedBoxIsRefusedThoughItsEndIsFree) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> committed;  // drawn and kept first (puzzle-relative)
+    std::pair<int, int> start, refused, accepted;
+  };
+  const Case cases[] = {
+      {"across the blue 4 to the 3's free corner", {{0, 1}, {1, 2}}, {2, 2}, {0, 0}, {2, 0}},
+      {"across the fixed 1 to a free cell above it", {}, {2, 0}, {3, 1}, {2, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    play->CreateGamePlay(smallPuzzle(), view->orgin, view->colorlist);
+    if (!c.committed.empty()) strokeAt(c.committed);
+    const std::size_t kept = play->boxlist.size();
+    auto cellPoint = [&](std::pair<int, int> p) {
+      return screenOfCell(static_cast<float>(p.first + 1), static_cast<float>(p.second + 1));
+    };
+    driver.press(cellPoint(c.start));
+    driver.step();
+    ASSERT_NE(play->box, nullptr);
+    const Ctrl_GameSelectBox& b = *play->box;
+    driver.moveTo(cellPoint(c.refused));
+    driver.step();
+    EXPECT_EQ((std::pair{b.drawex - 1, b.drawey - 1}), c.start) << "the moving cell stays";
+    EXPECT_EQ(b.spanWidth() * b.spanHeight(), 1) << "the box did not grow";
+    driver.moveTo(cellPoint(c.accepted));
+    driver.step();
+    EXPECT_EQ((std::pair{b.drawex - 1, b.drawey - 1}), c.accepted);
+    driver.release();
+    driver.step();
+    EXPECT_EQ(play->boxlist.size(), kept);
+  }
+}
+
+TEST_F(CanvasPlay, AnAmendFromEqualDistancesAnchorsAtTheEarlierCorner) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> drawn;
+    int anchorx;  // puzzle-relative; the 3 lies in row 0
+  };
+  for (const Case& c : {Case{"drawn to the right", {{0, 0}, {2, 0}}, 0}, Case{"drawn to the left", {{2, 0}, {0, 0}}, 2}}) {
+    SCOPED_TRACE(c.what);
+    play->CreateGamePlay(smallPuzzle(), view->orgin, view->colorlist);
+    strokeAt(c.drawn);
+    ASSERT_NE(committed(1, 0), nullptr);
+    driver.press(screenOfCell(2, 1));  // the middle of the 3: both ends as far
+    driver.step();
+    ASSERT_NE(play->box, nullptr);
+    EXPECT_EQ((std::pair{play->box->drawsx - 1, play->box->drawsy - 1}), (std::pair{c.anchorx, 0}));
+    EXPECT_EQ((std::pair{play->box->drawex - 1, play->box->drawey - 1}), (std::pair{1, 0}));
+    driver.release();
+    driver.step();
+  }
+}
+
 TEST_F(CanvasPlay, ErrorsAndRectanglesThatDoNotFitAreDroppedOnRelease) {
   struct Case {
     const char* name;
