@@ -236,7 +236,7 @@ TEST_F(CtrlGameTest, TheTutorialHintButtonFollowsTheSteps) {
     std::vector<std::string> sounds;
     int stepAfter;
   };
-  for (const StepCase& c : std::vector<StepCase>{{4, {}, 4}, {5, {"tishi"}, 6}, {7, {"tishi"}, 8},
+  for (const StepCase& c : std::vector<StepCase>{{4, {}, 4}, {5, {"tishi"}, 6}, {6, {}, 6}, {7, {"tishi"}, 8},
                                                  {8, {}, 8}, {9, {"tishi"}, 9}, {12, {"tishi"}, 12}}) {
     GameNewPlay::step = c.step;
     const std::size_t before = mark();

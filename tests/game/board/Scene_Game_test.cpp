@@ -231,11 +231,22 @@ TEST_F(FlowTest, ARegionIsRecordedOnlyOnce) {
   board.startgame(record);
   run(2.55f);
   ASSERT_EQ(record->cglist, std::vector<int>{1});
+  // Out of play the check stops at its first test and starts nothing.
+  const int pending = board.pendingSteps();
   board.gamecanend();
-  board.playing = true;  // even with play forced open on the finished region
+  EXPECT_EQ(board.pendingSteps(), pending);
+  // To reach the record itself, play is opened again on the finished region: it is still the
+  // current one and its tiles are gone, so every shown tile counts as covered.
+  board.playing = true;
+  ASSERT_EQ(current(), 1);
+  ASSERT_TRUE(board.stile->iscomplete());
   board.gamecanend();
   EXPECT_EQ(record->cglist, std::vector<int>{1});
   EXPECT_EQ(record->finishcount, 1);
+  hotfix::GArchive::mapdatas.clear();
+  const auto saved = hotfix::GArchive::getArchiveMapData("lv1_1");
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ(saved->cglist, std::vector<int>{1}) << "the record written again lists it once";
 }
 
 TEST_F(FlowTest, SetUpsWithoutARegionShowThePictureAndAcceptNothing) {
@@ -355,15 +366,41 @@ TEST_F(PlayTest, RestartPutsBackOnlyTheFixedBoxes) {
   }
 }
 
-TEST_F(PlayTest, TheLookToggleGoesOutAndBackToTheRegion) {
+TEST_F(PlayTest, TheLookToggleGoesOutToThePictureIn2SecondsAndBackAfterAWait) {
+  const float region = gridScale();
   const engine::Vec3 inPlay = gridPosition();
+  const float whole = board.animation->pview;
+  const engine::Vec3 picture{-board.animation->drawcentrex * whole, -board.animation->drawcentrey * whole, 0};
+  ASSERT_GT(region - whole, 0.1f) << "the region is shown larger than the whole picture";
+  // How far the view is from the region (0) to the whole picture (1), read from the scale; the
+  // position must have gone as far, both moves sharing their timing and easing.
+  auto progress = [&](const char* when) {
+    const float p = (region - gridScale()) / (region - whole);
+    EXPECT_NEAR(gridPosition().x, inPlay.x + (picture.x - inPlay.x) * p, 1e-3f) << when;
+    EXPECT_NEAR(gridPosition().y, inPlay.y + (picture.y - inPlay.y) * p, 1e-3f) << when;
+    return p;
+  };
+  // The moves ease in and out: halfway through their time they are halfway there (within a frame).
+  constexpr float kFrame = 0.03f;
   board.lookAll();
   run(1.0f);
-  board.lookGame();  // back while the whole-picture move still runs
+  EXPECT_NEAR(progress("out: after 1 s"), 0.5f, kFrame);
+  run(1.02f);
+  EXPECT_NEAR(progress("out: after 2 s"), 1.0f, 1e-5f) << "the whole picture";
+  board.lookGame();
+  run(0.48f);
+  EXPECT_NEAR(progress("back: during the wait"), 1.0f, 1e-5f) << "still the whole picture";
+  run(0.77f);  // 1.25 s: the 0.5 s wait and half of the 1.5 s move
+  EXPECT_NEAR(progress("back: after 1.25 s"), 0.5f, kFrame);
+  run(0.77f);
+  EXPECT_NEAR(progress("back: after 2 s"), 0.0f, 1e-5f) << "the region in play";
+
+  // Back while the move out still runs: the board ends on the region.
+  board.lookAll();
+  run(1.0f);
+  board.lookGame();
   run(2.05f);
-  EXPECT_NEAR(gridScale(), 1.0f, 1e-5f);
-  EXPECT_NEAR(gridPosition().x, inPlay.x, 1e-4f);
-  EXPECT_NEAR(gridPosition().y, inPlay.y, 1e-4f);
+  EXPECT_NEAR(progress("back during the move out"), 0.0f, 1e-5f);
 }
 
 }  // namespace
