@@ -2,10 +2,13 @@
 
 #include "app/HotFix.h"
 #include "engine/assets/AssetPackage.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/Texture.h"
 #include "engine/loop/Routines.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
 #include "framework/BundleRes.h"
 #include "framework/FC.h"
 #include "sdk/MarvekSDKManager.h"
@@ -76,7 +79,15 @@ std::string GameMain::packageFailureMessage(const std::string& why) {
 
 void GameMain::statgame() {
   FW::FC::Res = std::make_unique<FW::BundleRes>(package_, node()->scene());
+  setWindowIcon();
   HotFix::start(SceneRoot.get(), UIRoot.get());
+}
+
+void GameMain::setWindowIcon() {
+  std::shared_ptr<engine::Sprite> icon = FW::FC::Res->getAloneSpriteSync(kWindowIcon);
+  if (!icon || !icon->texture()) return;  // the provider has logged the missing sprite
+  const engine::Bitmap& pixels = icon->texture()->bitmap();
+  engine::Screen::setIcon({pixels.width(), pixels.height(), pixels.bytes()});
 }
 
 }  // namespace hotfix

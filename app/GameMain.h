@@ -3,7 +3,8 @@
 // runs the launch chain: on Android it first has the publisher SDK initialised (asking again
 // 2 s of game time after each false answer, without limit); in the editor and the desktop build
 // the SDK is never asked. Then it starts the asset package "DefaultPackage" offline, waits for
-// it, installs the package-backed provider as FC.Res and hands over to HotFix.start. When the
+// it, installs the package-backed provider as FC.Res, gives the window the package's icon
+// ("appicon") and hands over to HotFix.start. When the
 // package cannot be started (its folder missing or unreadable) the game stops there with a
 // message for the player naming the folder (Platform::stopWithError), and ends with a failure.
 // From the very first frame on it forwards every frame and fixed step to HotFix, also while
@@ -28,6 +29,7 @@ class GameMain : public engine::ComponentOf<GameMain> {
   static constexpr std::string_view TypeName = "GameMain";
   static constexpr int kTargetFrameRate = 60;
   static constexpr float kSdkRetryWait = 2;  // seconds of scaled game time
+  static constexpr const char* kWindowIcon = "appicon";
 
   // The canvas under which every view is placed; the object GameMain sits on when unset.
   engine::Handle<engine::Node> UIRoot;
@@ -49,6 +51,7 @@ class GameMain : public engine::ComponentOf<GameMain> {
  private:
   engine::Routine initSDKAgain();
   engine::Routine initBundles();
+  void setWindowIcon();
 
   std::shared_ptr<engine::AssetPackage> package_;
 };

@@ -79,6 +79,22 @@ struct DesktopRunner::Impl {
     SDL_SetWindowPosition(window, fitted.x, fitted.y);
   }
 
+  // The window never gets smaller than the smallest size the game can be used at, unless the
+  // display itself has less room (then the first window's size is the limit).
+  void keepAboveMinimum(const WindowPlacement& placed) {
+    const WindowShape shape;
+    SDL_SetWindowMinimumSize(window, std::min(shape.minWidth, placed.width), std::min(shape.minHeight, placed.height));
+  }
+
+  void applyIcon(const Screen::Icon& icon) {
+    if (!window || icon.empty()) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgba.data()), icon.width,
+                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+  }
+
   bool open() {
     if (window) return true;
     // Touches arrive as finger events only, never doubled as synthetic mouse events.
@@ -97,6 +113,7 @@ struct DesktopRunner::Impl {
       return false;
     }
     shrinkToKnownBorders(placed);
+    keepAboveMinimum(placed);
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!r) {
@@ -111,6 +128,8 @@ struct DesktopRunner::Impl {
     Log::info("window: " + std::to_string(w) + " x " + std::to_string(h) + ", renderer " +
               (info.name ? info.name : "?") + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : ""));
     Screen::setModeHandler([this](const Screen::Mode& mode) { applyMode(mode); });
+    Screen::setIconHandler([this](const Screen::Icon& icon) { applyIcon(icon); });
+    applyIcon(Screen::icon());
     syncScreenSize();
     return true;
   }
@@ -263,6 +282,7 @@ struct DesktopRunner::Impl {
     const std::string error = Platform::errorMessage();
     if (!error.empty()) tellPlayer(error);
     Screen::setModeHandler(nullptr);
+    Screen::setIconHandler(nullptr);
     AudioSystem::install(nullptr);
     return error.empty() ? 0 : 1;
   }

@@ -18,7 +18,9 @@ struct WindowPlacement {
 
 struct WindowShape {
   int width = 9, height = 16;        // the aspect to keep
-  int minWidth = 180, minHeight = 320;  // the smallest window worth opening
+  // The smallest window every view stays usable at (texts readable, buttons large enough to
+  // press); the window cannot be made smaller.
+  int minWidth = 360, minHeight = 640;
 };
 
 // `usableX`..`usableHeight`: the display's usable area. An area with an empty side gives the

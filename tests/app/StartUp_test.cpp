@@ -52,6 +52,7 @@ class StartUpTest : public ::testing::Test {
     FW::FScene::reset();
     hotfix::HotFix::reset();
     hotfix::GArchive::config = {};
+    engine::Screen::setIcon({});
     start = hotfix::buildStartScene(driver.scene());
   }
   void TearDown() override {
@@ -85,6 +86,12 @@ TEST_F(StartUpTest, LoadingViewThenHomeViewAfterOneSecond) {
   EXPECT_TRUE(log.contains("开始游戏HotFix"));
   EXPECT_EQ(loading->go()->parent()->name(), "layer_3");
   EXPECT_EQ(FW::FScene::root(), start.sceneRoot);
+  // The window shows the package's icon.
+  const engine::Screen::Icon& icon = engine::Screen::icon();
+  ASSERT_FALSE(icon.empty());
+  EXPECT_EQ(icon.width, 64);
+  EXPECT_EQ(icon.height, 64);
+  EXPECT_EQ(icon.rgba[(32 * 64 + 32) * 4 + 3], 255);  // opaque in the middle
   driver.step(0.02f);
   screenshot("startup_loading.png");
 

@@ -38,7 +38,7 @@ std::vector<std::string> sheetSprites(const std::string& sheet, std::string& pro
 }  // namespace
 
 TEST(PackageNames, SingleSpritesTheGameLoadsExist) {
-    std::vector<std::string> names = {"background2", "tileicon", "newui27", "newui28"};
+    std::vector<std::string> names = {"background2", "tileicon", "newui27", "newui28", "appicon"};
     for (const auto& level : configuredLevelNames()) names.push_back(level);
     for (const auto& pack : configuredPacks()) names.push_back(pack.icon);
     for (const auto& name : names) {
