@@ -11,6 +11,7 @@
 #include "framework/FSound.h"
 #include "framework/FView.h"
 #include "framework/RoutineManage.h"
+#include "game/board/Scene_Back.h"
 #include "game/data/GData.h"
 #include "game/data/PuzzleEngineLink.h"
 #include "game/screens/Ctrl_Loading.h"
@@ -91,6 +92,8 @@ void HotFix::changeScreen() {
   const float s = uiScaleFor(engine::Screen::width(), engine::Screen::height());
   FW::FView::changeSize(static_cast<float>(engine::Screen::width()) / s,
                         static_cast<float>(engine::Screen::height()) / s);
+  // Last, once the world view has its new shape: the backdrop covers it edge to edge.
+  if (GData::back) GData::back->fitView();
 }
 
 }  // namespace hotfix

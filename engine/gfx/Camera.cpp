@@ -55,6 +55,12 @@ WorldView Camera::view() const {
   return WorldView({at.x, at.y}, orthographicSize_, pixelWidth(), pixelHeight());
 }
 
+Vec2 Camera::viewSize(int outputWidth, int outputHeight) const {
+  if (outputHeight <= 0) return {};
+  const float height = orthographicSize_ * 2;
+  return {height * static_cast<float>(outputWidth) / static_cast<float>(outputHeight), height};
+}
+
 Vec3 Camera::screenToWorld(Vec3 screen) const {
   const Vec2 w = view().screenToWorld({screen.x, screen.y});
   const float camZ = node() ? node()->worldPosition().z : 0.0f;

@@ -41,6 +41,9 @@ class Camera : public ComponentOf<Camera> {
   int pixelWidth() const;
   int pixelHeight() const;
   WorldView view() const;
+  // The view's width and height in world units on an output of the given size in pixels
+  // (0 x 0 for an output without height).
+  Vec2 viewSize(int outputWidth, int outputHeight) const;
   Vec3 screenToWorld(Vec3 screen) const;
   Vec3 worldToScreen(Vec3 world) const;
 
