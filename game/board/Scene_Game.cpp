@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/gfx/Camera.h"
+#include "engine/platform/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
@@ -142,16 +143,28 @@ void Scene_Game::setUp(std::shared_ptr<smap::SArchiveMapData> record, bool play)
   stilemapline->clear();
   removetips();
   animation->init(GData::scenew, GData::sceneh, static_cast<float>(am.w), static_cast<float>(am.h));
-  if (const engine::Camera* camera = engine::Camera::main(go->scene()); camera && camera->pixelHeight() > 0) {
-    animation->viewHeight = camera->orthographicSize() * 2;
-    animation->viewWidth = animation->viewHeight * static_cast<float>(camera->pixelWidth()) / static_cast<float>(camera->pixelHeight());
-  }
+  fitRegionsToPlayArea();
   animation->showall();
   nextgroup = nullptr;
   box = nullptr;
   playing = false;
   mouseIsDown = false;
   pointer_.forget();
+}
+
+void Scene_Game::setPlayArea(engine::Vec2 size) {
+  playArea_ = size;
+  if (animation) fitRegionsToPlayArea();
+}
+
+void Scene_Game::fitRegionsToPlayArea() {
+  engine::Vec2 area = playArea_;
+  if (area.x <= 0 || area.y <= 0) {
+    const engine::Camera* camera = go ? engine::Camera::main(go->scene()) : nullptr;
+    area = camera ? camera->viewSize(engine::Screen::width(), engine::Screen::height()) : engine::Vec2{};
+  }
+  animation->viewWidth = area.x;
+  animation->viewHeight = area.y;
 }
 
 void Scene_Game::changecolor() {

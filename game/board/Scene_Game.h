@@ -122,6 +122,13 @@ class Scene_Game : public FW::Bindable {
   // Hands on to the tutorial.
   void FinishedDraw();
 
+  // The part of the camera's view a region may fill, in world units, centred on the view: what
+  // the screen above the board leaves free of its bars and prompts. 0 x 0 (the default) is the
+  // camera's whole view. A region that would not fit it with half a cell to spare on each side
+  // is shown smaller; it takes effect at the next set-up or region.
+  void setPlayArea(engine::Vec2 size);
+  engine::Vec2 playArea() const { return playArea_; }
+
   // Region completion check, run after every committed box and when a region's play opens.
   // A region is recorded once: a second check of the same region does nothing.
   void gamecanend();
@@ -148,6 +155,8 @@ class Scene_Game : public FW::Bindable {
   bool getCandraw() const;
   // Sets up the board for a record: shown, palette, frame, parts cleared, whole picture in view.
   void setUp(std::shared_ptr<smap::SArchiveMapData> record, bool play);
+  // Hands the camera moves the area a region may fill (the play area, else the whole view).
+  void fitRegionsToPlayArea();
   // Every box off the board, the one in progress included.
   void clearboxes();
   // A one-shot step of the region flow after `seconds` of game time.
@@ -169,6 +178,7 @@ class Scene_Game : public FW::Bindable {
 
   engine::TweenGroup steps_;  // pending delayed steps of the region flow
   BoardPointer pointer_;      // the presses that are the board's
+  engine::Vec2 playArea_;     // see setPlayArea
 };
 
 }  // namespace hotfix

@@ -1,7 +1,10 @@
 #include "game/screens/Ctrl_Game.h"
 
+#include <algorithm>
 
+#include "engine/gfx/Camera.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/FC.h"
 #include "framework/FSound.h"
@@ -60,6 +63,8 @@ void Ctrl_Game::declareBindings(FW::BindTable& t) {
   t.component("Imagebar", Imagebar);
   t.component("ButtonSaveImage", ButtonSaveImage);
   t.node("newplay", newplay);
+  t.component("TopBar", TopBar);
+  t.component("BottomBar", BottomBar);
 }
 
 void Ctrl_Game::Start() {
@@ -85,7 +90,7 @@ void Ctrl_Game::onOpen() {
     return;
   }
   if (SliderProgress) SliderProgress->node()->setActive(false);
-  if (ButtonComplete) ButtonComplete->node()->setActive(false);
+  showCompleteButton(false);
   openADTishi();
   GameNewPlay::onOpen();
   gametime->resetTime();
@@ -102,12 +107,40 @@ void Ctrl_Game::onOpen() {
   if (TextProgress) TextProgress->setText(LevelProgress::percentText(opened));
   if (Texttile && GData::levelvo) Texttile->setText(GData::levelvo->leveltile);
   if (boxtext) boxtext->setActive(false);
+  fitBoard();
   if (GData::gamemode == 2) {
     GData::scene->lookgame(GData::asmapdata);
   } else {
     GData::scene->startgame(GData::asmapdata);
   }
   FW::FSound::randomMusic();
+}
+
+void Ctrl_Game::showCompleteButton(bool shown) {
+  if (ButtonComplete) ButtonComplete->node()->setActive(shown);
+  // A finished level has no use for hint, reset and look: the complete button takes their
+  // place in the bottom bar.
+  for (const auto* tool : {&ButtonTips, &ButtonReset, &ButtonSave})
+    if (*tool) (*tool)->node()->setActive(!shown);
+}
+
+engine::Vec2 Ctrl_Game::boardArea() const {
+  const engine::Camera* camera = go() ? engine::Camera::main(go()->scene()) : nullptr;
+  if (!camera) return {};
+  const engine::Vec2 view = camera->viewSize(engine::Screen::width(), engine::Screen::height());
+  const auto* screen = go()->getComponent<engine::RectTransform>();
+  const float screenHeight = screen ? screen->size().y : 0;
+  if (screenHeight <= 0) return view;
+  float band = 0;
+  if (TopBar) band = std::max(band, TopBar->size().y);
+  if (BottomBar) band = std::max(band, BottomBar->size().y);
+  if (GameNewPlay::isnewplay()) band = std::max(band, kTutorialPromptReach);
+  const float free = std::max(0.0f, 1.0f - 2 * band / screenHeight);
+  return {view.x, view.y * free};
+}
+
+void Ctrl_Game::fitBoard() {
+  if (GData::scene) GData::scene->setPlayArea(boardArea());
 }
 
 void Ctrl_Game::Update(float dt) {
@@ -152,6 +185,8 @@ void Ctrl_Game::completeMiniLevel() {
   openADTishi();
   if (gametime) gametime->resetTime();
   GameNewPlay::Complete();
+  // The tutorial may have ended with this region: the next one may use the room its prompts took.
+  fitBoard();
 }
 
 void Ctrl_Game::completeLevel() {
@@ -161,7 +196,7 @@ void Ctrl_Game::completeLevel() {
   FW::FSound::playSound(GValue::Sound_GameWin2);
   newcount = finishcount();
   showtime = countUpTime(oldcount, newcount);
-  if (ButtonComplete) ButtonComplete->node()->setActive(true);
+  showCompleteButton(true);
   // Finishing the tutorial level's last region ends the tutorial as well.
   GameNewPlay::Complete();
 }

@@ -12,8 +12,10 @@
 
 #include "engine/scene/Handle.h"
 #include "engine/scene/Node.h"
+#include "engine/util/Math.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/ViewBase.h"
@@ -42,6 +44,8 @@ class Ctrl_Game : public FW::ViewBase {
   engine::Handle<engine::Image> Imagebar;
   engine::Handle<engine::Image> ButtonSaveImage;
   engine::Handle<engine::Node> newplay;
+  engine::Handle<engine::RectTransform> TopBar;     // the bars the board's regions stay clear of
+  engine::Handle<engine::RectTransform> BottomBar;
 
   int oldcount = 1;
   int newcount = 1;
@@ -57,6 +61,16 @@ class Ctrl_Game : public FW::ViewBase {
 
   void init() override;
   void declareBindings(FW::BindTable& t) override;
+
+  // How far the tutorial's prompts reach into the screen from its top or bottom edge, in
+  // design units: the hint's prompt above the hint button is the furthest.
+  static constexpr float kTutorialPromptReach = 580;
+  // The part of the camera's view that a region may fill, in world units, centred on the view:
+  // the whole width, and the height between equal bands at the top and the bottom as deep as
+  // the deeper bar, or while the tutorial runs as deep as its prompts reach.
+  engine::Vec2 boardArea() const;
+  // Hands boardArea to the board.
+  void fitBoard();
 
   // The board's reports. A board played without this screen ever opened (a benchmark, a tool)
   // still reports: the records are kept (the next level opens), the widgets not yet made are
@@ -88,6 +102,8 @@ class Ctrl_Game : public FW::ViewBase {
   // A hint that costs nothing: sound "tishi" and the board's hint.
   void freeHint();
   void showToggleSprite(const char* name);
+  // The complete button, or the tools it replaces in the bottom bar.
+  void showCompleteButton(bool shown);
 };
 
 }  // namespace hotfix

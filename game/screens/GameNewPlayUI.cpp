@@ -93,7 +93,13 @@ void GameNewPlayUI::playTipGuidance(const engine::Node& target) { pointAt(target
 void GameNewPlayUI::playTimeGuidance(const engine::Node& target) { pointAt(target, "time", TimeText); }
 
 void GameNewPlayUI::playCompleteGuidance() {
-  if (rect) rect->setAnchoredPosition({0, 0});
+  // The group stands as high above the overlay's bottom edge as the middle of a design-high
+  // screen, at every window height, so that the prompt keeps its place above the bottom bar.
+  if (rect) {
+    const engine::RectTransform* parent = rect->parentRect();
+    const float height = parent ? parent->rect().h : 0;
+    rect->setAnchoredPosition({0, height > 0 ? kCompleteGroupHeight - height / 2 : 0});
+  }
   play("complete");
   if (TextNPTip) TextNPTip->setText(CompleteText);
 }

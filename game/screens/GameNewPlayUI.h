@@ -21,6 +21,8 @@ class GameNewPlayUI : public FW::Bindable {
   static constexpr const char* TipText = "点击获得提示框";
   static constexpr const char* TimeText = "点击增加游戏时间";
   static constexpr const char* CompleteText = "请继续完成剩余部分";
+  // Where the group stands above the overlay's bottom edge for the final prompt, in design units.
+  static constexpr float kCompleteGroupHeight = 1500;
 
   // --- bound to the same-named nodes under the overlay ---
   engine::Handle<engine::Node> actiongroup;
