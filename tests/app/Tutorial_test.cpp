@@ -351,7 +351,9 @@ TEST_F(TutorialRulesTest, FinishingTheLastRegionOfTheLevelEndsTheTutorialToo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TutorialTest,
-                         ::testing::Values(apptest::WindowSize{540, 960}, apptest::WindowSize{768, 1024}),
+                         ::testing::Values(apptest::WindowSize{540, 960}, apptest::WindowSize{768, 1024},
+                                           apptest::WindowSize{1000, 1000}, apptest::WindowSize{1280, 720},
+                                           apptest::WindowSize{1680, 720}),
                          apptest::windowName);
 
 }  // namespace
