@@ -56,20 +56,21 @@ class WindowShapesTest : public ::testing::TestWithParam<Shape>, public apptest:
     screenshot(name(screen));
   }
 
-  // Level `n` of the first pack stored with every region but its largest completed.
-  static void storeAllButOneRegion(int n) {
+  // Level `n` of the first pack stored with every region completed, or every region but its
+  // largest.
+  static void storeLevel(int n, bool largestLeftOpen) {
     LevelVO vo = *GData::levelvo;
     vo.levelname = vo.resname = "lv1_" + std::to_string(n);
     auto record = Tools::creategamedata(vo);
     ASSERT_NE(record, nullptr);
     const auto& groups = record->am->groups;
     ASSERT_GT(groups.size(), 1u);
-    const auto last = std::max_element(groups.begin(), groups.end(),
-                                       [](const auto& a, const auto& b) { return a.tiles.size() < b.tiles.size(); });
+    const auto largest = std::max_element(groups.begin(), groups.end(),
+                                          [](const auto& a, const auto& b) { return a.tiles.size() < b.tiles.size(); });
     record->cglist.clear();
     record->finishcount = 0;
     for (const auto& g : groups) {
-      if (&g == &*last) continue;
+      if (largestLeftOpen && &g == &*largest) continue;
       record->cglist.push_back(g.id);
       record->finishcount += static_cast<int>(g.tiles.size());
     }
@@ -102,17 +103,10 @@ TEST_P(WindowShapesTest, EveryScreenCoversTheWindowAndKeepsItsButtonsApart) {
   storeTutorialDone(true);
   startToHome();
   // Level 1 finished; level 2 opened by it, with one region left to play.
-  {
-    LevelVO vo = *GData::levelvo;
-    vo.levelname = vo.resname = "lv1_1";
-    auto record = Tools::creategamedata(vo);
-    ASSERT_NE(record, nullptr);
-    record->finishcount = record->allcount;
-    GArchive::SaveMapData(*record, "lv1_1");
-  }
+  storeLevel(1, false);
   GArchive::setBagConfigData(1, 12, 1);
   Game_ADManage::OpenLvid("lv1_2");
-  storeAllButOneRegion(2);
+  storeLevel(2, true);
 
   auto* home = FW::FView::getView<Ctrl_Home>();
   checkScreen("home", *home->go());
