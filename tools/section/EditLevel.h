@@ -12,8 +12,15 @@
 // child order (its position truncated to integers, its numbers, names, colours and "cut").
 // The text then has every backslash removed and the quotes next to '[', ']', '{' and '}'
 // dropped (`cleantext`). Text outside ASCII is written as raw UTF-8, so removing the
-// backslashes leaves it intact. The file is replaced through a temporary file, so a failed
-// write keeps the old one; the folder must exist.
+// backslashes leaves it intact. The file is replaced through a temporary file (ToolFiles), so
+// a failed write keeps the old one; the folder must exist.
+//
+// What the file could not hold as given is refused with AuthoringError before anything is
+// written: a name (section, picture, backdrop) holding a quote, backslash, bracket, brace or
+// control character, which the clean-up would break; a position that does not fit a 32-bit
+// whole number; a colour or cut number that is not finite; and, in updateallnodedata, a
+// section number whose level ids would not fit 32 bits.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -51,8 +58,10 @@ class EditLevel : public engine::ComponentOf<EditLevel>, public FW::Bindable {
   // The level nodes: the EditLevelNode of each direct child of `levels` that has one.
   std::vector<EditLevelNode*> getallnode();
   // backcolor from Imageback; level k (from 0) gets id group * 100 + k + 1 and page group,
-  // then its initdata and resize.
+  // then its initdata and resize. Nothing changes when the ids do not fit (checkgroup).
   void updateallnodedata();
+  // Throws AuthoringError when group * 100 + 1 ... group * 100 + levelcount do not fit 32 bits.
+  void checkgroup(std::size_t levelcount) const;
   // Writes the section file under `datafolder` and logs kSavedMessage; returns its path.
   std::filesystem::path exportdata(const std::filesystem::path& datafolder);
 

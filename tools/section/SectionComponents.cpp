@@ -1,6 +1,12 @@
 #include "tools/section/SectionComponents.h"
 
+#include <cmath>
+#include <limits>
+
+#include "engine/assets/JsonValues.h"
 #include "engine/assets/TemplateComponents.h"
+#include "engine/scene/Node.h"
+#include "tools/section/AuthoringError.h"
 #include "tools/section/EditLevel.h"
 #include "tools/section/EditLevelNode.h"
 
@@ -8,39 +14,91 @@ namespace hotfix {
 
 namespace {
 
-template <class T>
-void readInt(engine::FieldReader& f, const char* key, T& field) {
-  if (auto v = f.integer(key)) field = *v;
-}
+// A layout's own fields are the section's data: one that is present but cannot be used (a
+// text where a number belongs, 7.5 for a whole number, a number beyond its type) refuses the
+// layout, rather than leaving the field at its default and exporting something else.
+class StrictFields {
+ public:
+  StrictFields(engine::Component& component, engine::FieldReader& reader, std::string_view type)
+      : component_(component), reader_(reader), type_(type) {}
+
+  void whole(const char* key, std::int32_t& field) {
+    if (const nlohmann::json* v = reader_.raw(key)) {
+      std::optional<int> value = engine::json_values::toInt(*v);
+      if (!value) refuse(key, "must be a whole number from -2147483648 to 2147483647");
+      field = *value;
+    }
+  }
+  void real(const char* key, float& field) {
+    if (const nlohmann::json* v = reader_.raw(key)) {
+      const double d = v->is_number() ? v->get<double>() : std::numeric_limits<double>::quiet_NaN();
+      if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+        refuse(key, "must be a number within the range of a 32-bit float");
+      }
+      field = static_cast<float>(d);
+    }
+  }
+  void text(const char* key, std::string& field) {
+    if (const nlohmann::json* v = reader_.raw(key)) {
+      if (!v->is_string()) refuse(key, "must be a text");
+      field = v->get<std::string>();
+    }
+  }
+  void colour(const char* key, engine::Color& field) {
+    if (const nlohmann::json* v = reader_.raw(key)) {
+      std::optional<engine::Color> value = engine::json_values::toColor(*v);
+      if (!value || !std::isfinite(value->r) || !std::isfinite(value->g) || !std::isfinite(value->b) ||
+          !std::isfinite(value->a)) {
+        refuse(key, "must be [r, g, b] or [r, g, b, a] of 32-bit floats, or \"#RRGGBB\"");
+      }
+      field = *value;
+    }
+  }
+
+ private:
+  [[noreturn]] void refuse(const char* key, const std::string& why) const {
+    std::string path;
+    for (const engine::Node* n = component_.node(); n; n = n->parent()) {
+      path = path.empty() ? n->name() : n->name() + "/" + path;
+    }
+    throw AuthoringError("node \"" + path + "\", " + std::string(type_) + "." + key + " " + why);
+  }
+
+  engine::Component& component_;
+  engine::FieldReader& reader_;
+  std::string_view type_;
+};
 
 void loadEditLevel(EditLevel& c, engine::FieldReader& f) {
-  readInt(f, "group", c.group);
-  if (auto v = f.text("lvname")) c.lvname = *v;
-  if (auto v = f.color("backcolor")) c.backcolor = *v;
+  StrictFields fields(c, f, EditLevel::TypeName);
+  fields.whole("group", c.group);
+  fields.text("lvname", c.lvname);
+  fields.colour("backcolor", c.backcolor);
 }
 
 void loadEditLevelNode(EditLevelNode& c, engine::FieldReader& f) {
-  readInt(f, "id", c.id);
-  readInt(f, "page", c.page);
-  readInt(f, "leveltype", c.type);  // "type" names the component itself
-  if (auto v = f.text("resname")) c.resname = *v;
-  if (auto v = f.color("backcolor")) c.backcolor = *v;
-  if (auto v = f.color("linecolor")) c.linecolor = *v;
-  if (auto v = f.text("backname")) c.backname = *v;
-  readInt(f, "tilecount", c.tilecount);
-  readInt(f, "maxtext", c.maxtext);
-  readInt(f, "mintextcount", c.mintextcount);
-  readInt(f, "maxtextcount", c.maxtextcount);
-  if (auto v = f.number("tolerance")) c.tolerance = *v;
-  if (auto v = f.number("alpha")) c.alpha = *v;
-  readInt(f, "mincell", c.mincell);
-  readInt(f, "maxcell", c.maxcell);
-  readInt(f, "maxw", c.maxw);
-  readInt(f, "maxh", c.maxh);
-  readInt(f, "mincount", c.mincount);
-  readInt(f, "w", c.w);
-  readInt(f, "h", c.h);
-  readInt(f, "scale", c.scale);
+  StrictFields fields(c, f, EditLevelNode::TypeName);
+  fields.whole("id", c.id);
+  fields.whole("page", c.page);
+  fields.whole("leveltype", c.type);  // "type" names the component itself
+  fields.text("resname", c.resname);
+  fields.colour("backcolor", c.backcolor);
+  fields.colour("linecolor", c.linecolor);
+  fields.text("backname", c.backname);
+  fields.whole("tilecount", c.tilecount);
+  fields.whole("maxtext", c.maxtext);
+  fields.whole("mintextcount", c.mintextcount);
+  fields.whole("maxtextcount", c.maxtextcount);
+  fields.real("tolerance", c.tolerance);
+  fields.real("alpha", c.alpha);
+  fields.whole("mincell", c.mincell);
+  fields.whole("maxcell", c.maxcell);
+  fields.whole("maxw", c.maxw);
+  fields.whole("maxh", c.maxh);
+  fields.whole("mincount", c.mincount);
+  fields.whole("w", c.w);
+  fields.whole("h", c.h);
+  fields.whole("scale", c.scale);
 }
 
 }  // namespace

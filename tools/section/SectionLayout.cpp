@@ -3,13 +3,16 @@
 #include <charconv>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/assets/TemplateParser.h"
-#include "engine/platform/FileReplace.h"
 #include "engine/util/JsonWriter.h"
 #include "framework/FC.h"
+#include "tools/section/AuthoringError.h"
 #include "tools/section/SectionComponents.h"
+#include "tools/section/ToolFiles.h"
 
 namespace hotfix {
 
@@ -37,6 +40,20 @@ nlohmann::ordered_json* componentObject(nlohmann::ordered_json& node, const char
   return nullptr;
 }
 
+// True when objects and arrays nest more than `limit` deep anywhere in `root`; looked at
+// without recursion, so no depth can exhaust the stack here.
+bool nestedDeeperThan(const nlohmann::ordered_json& root, int limit) {
+  std::vector<std::pair<const nlohmann::ordered_json*, int>> open{{&root, 1}};
+  while (!open.empty()) {
+    auto [value, depth] = open.back();
+    open.pop_back();
+    if (!value->is_structured()) continue;
+    if (depth > limit) return true;
+    for (const auto& element : *value) open.emplace_back(&element, depth + 1);
+  }
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<SectionLayout> SectionLayout::load(const std::filesystem::path& path, engine::AssetPackage& package,
@@ -53,11 +70,18 @@ std::unique_ptr<SectionLayout> SectionLayout::load(const std::filesystem::path& 
   layout->path_ = path;
   layout->json_ = nlohmann::ordered_json::parse(text.str(), nullptr, false);
   if (layout->json_.is_discarded() || !layout->json_.is_object()) return fail("is not a JSON node object");
+  if (nestedDeeperThan(layout->json_, kMaxNesting)) {
+    return fail("is nested deeper than " + std::to_string(kMaxNesting) + " levels of objects and lists");
+  }
   SectionComponents::registerAll();
   std::optional<engine::TemplateDesc> desc = engine::TemplateParser::parse(path.filename().string(), text.str());
   if (!desc) return fail("is not a layout in the template format");
   layout->scene_ = std::make_unique<engine::Scene>();
-  layout->root_ = engine::TemplateBuilder::build(*desc, *layout->scene_, package.sources());
+  try {
+    layout->root_ = engine::TemplateBuilder::build(*desc, *layout->scene_, package.sources());
+  } catch (const AuthoringError& e) {
+    return fail(e.what());
+  }
   for (engine::Node* node : layout->root_->preOrder()) {
     for (auto* level : node->getComponents<EditLevelNode>()) level->bindimages();
     for (auto* section : node->getComponents<EditLevel>()) {
@@ -86,15 +110,21 @@ void SectionLayout::writeBack(nlohmann::ordered_json& json, engine::Node& node) 
   }
   auto children = json.find("children");
   if (children == json.end() || !children->is_array()) return;
-  int count = std::min(static_cast<int>(children->size()), node.childCount());
-  for (int i = 0; i < count; ++i) {
-    if ((*children)[i].is_object()) writeBack((*children)[i], *node.child(i));
+  // The template reader makes a node of each child that is an object and skips the others:
+  // pair them the same way, so an entry that is no node shifts nothing.
+  int built = 0;
+  for (auto& child : *children) {
+    if (!child.is_object()) continue;
+    if (built >= node.childCount()) return;
+    writeBack(child, *node.child(built++));
   }
 }
 
 bool SectionLayout::save(std::string* error) {
   writeBack(json_, *root_);
-  return engine::FileReplace::write(path_, engine::JsonWriter::readable(json_) + "\n", error);
+  std::optional<std::string> failure = ToolFiles::replace(path_, engine::JsonWriter::readable(json_) + "\n", "layout");
+  if (failure && error) *error = *failure;
+  return !failure;
 }
 
 }  // namespace hotfix

@@ -2,6 +2,9 @@
 // the file's place and its safe replacement, and a round trip through the game's section reader.
 #include "tools/section/EditLevel.h"
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -32,6 +35,26 @@ std::string readText(const fs::path& path) {
 }
 
 void writeText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// While it lives, every write that would make a file larger fails (as on a full disk).
+class FilesCannotGrow {
+ public:
+  FilesCannotGrow() {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead of ending the process
+    rlimit none = saved_;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FilesCannotGrow() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, previous_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = nullptr;
+};
 
 class SectionExport : public ::testing::Test {
  protected:
@@ -186,10 +209,14 @@ TEST_F(SectionExport, AFailedWriteKeepsTheOldFile) {
   fs::path path = EditLevel::sectionpath(dataDir.path(), 7);
   sectionFolder(7);
   writeText(path, "old");
-  fs::create_directory(path.string() + ".tmp");  // the temporary file cannot be made
   engine::LogCapture log;
-  EXPECT_THROW(layout->section().exportdata(dataDir.path()), hotfix::AuthoringError);
+  {
+    FilesCannotGrow full;
+    EXPECT_THROW(layout->section().exportdata(dataDir.path()), hotfix::AuthoringError);
+  }
   EXPECT_EQ(readText(path), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1)
+      << "the temporary file was left";
   EXPECT_FALSE(log.contains("文件保存成功"));
 }
 
