@@ -1,5 +1,6 @@
 #include "engine/assets/AssetPackage.h"
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -208,7 +209,9 @@ std::shared_ptr<SpriteSheet> AssetPackage::loadSheet(const std::string& name) {
       reportDamaged("sheet", name, where + " needs \"name\", \"x\", \"y\", \"w\" and \"h\"; skipped");
       continue;
     }
-    if (*x < 0 || *y < 0 || *w <= 0 || *h <= 0 || *x + *w > texture->width() || *y + *h > texture->height()) {
+    // In 64 bits: a frame near INT_MAX wide must not wrap around into the picture.
+    const auto right = static_cast<std::int64_t>(*x) + *w, bottom = static_cast<std::int64_t>(*y) + *h;
+    if (*x < 0 || *y < 0 || *w <= 0 || *h <= 0 || right > texture->width() || bottom > texture->height()) {
       reportDamaged("sheet", name, where + " (\"" + e["name"].get<std::string>() + "\") lies outside the picture; skipped");
       continue;
     }

@@ -13,6 +13,7 @@
 #include "framework/FC.h"
 #include "framework/FScene.h"
 #include "game/data/GData.h"
+#include "game/data/LevelPicture.h"
 #include "game/data/TexturePicture.h"
 #include "puzzle/SMapManage.h"
 
@@ -27,8 +28,8 @@ engine::Color Tools::getcolorstring(const std::string& cs) {
 }
 
 std::shared_ptr<smap::SArchiveMapData> Tools::creategamedata(const LevelVO& vo) {
-  std::shared_ptr<engine::Sprite> sprite = FW::FC::Res ? FW::FC::Res->getAloneSpriteSync(vo.resname) : nullptr;
-  if (!sprite || !sprite->texture()) {
+  std::shared_ptr<engine::Sprite> sprite = LevelPicture::get(vo.resname);
+  if (!sprite) {
     engine::Log::info("名字错误");
     return nullptr;
   }

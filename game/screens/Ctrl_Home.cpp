@@ -16,6 +16,7 @@
 #include "game/data/GData.h"
 #include "game/data/GValue.h"
 #include "game/data/Game_ADManage.h"
+#include "game/data/LevelPicture.h"
 #include "game/data/TiliManage.h"
 #include "game/screens/Ctrl_Bag.h"
 #include "game/screens/Ctrl_Setting.h"
@@ -140,11 +141,11 @@ void Ctrl_Home::zhanshitu() {
     if (frame) frame->setActive(false);
     return;
   }
-  std::shared_ptr<engine::Sprite> picture = FW::FC::Res->getAloneSpriteSync(name);
-  if (!picture || !picture->texture()) {
+  std::shared_ptr<engine::Sprite> picture = LevelPicture::get(name);
+  if (!picture) {
     // A record naming a picture the package does not hold: show no showcase rather than an
     // empty frame.
-    engine::Log::error("home showcase: no picture named \"" + name + "\" in the package");
+    engine::Log::error("home showcase: no picture \"" + name + "\" to show");
     if (frame) frame->setActive(false);
     return;
   }

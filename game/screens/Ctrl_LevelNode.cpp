@@ -9,6 +9,7 @@
 #include "game/data/GData.h"
 #include "game/data/GValue.h"
 #include "game/data/Game_ADManage.h"
+#include "game/data/LevelPicture.h"
 #include "game/data/Tools.h"
 #include "game/screens/GrayscaleController.h"
 #include "game/screens/PictureFit.h"
@@ -58,9 +59,8 @@ void Ctrl_LevelNode::setData(const std::string& name, const std::string& nextlev
 }
 
 void Ctrl_LevelNode::setnodeinfo(bool) {
-  std::shared_ptr<engine::Sprite> picture = FW::FC::Res->getAloneSpriteSync(levelname);
-  if (!picture || !picture->texture())
-    engine::Log::error("level list: no picture named \"" + levelname + "\" in the package; the thumbnail stays empty");
+  std::shared_ptr<engine::Sprite> picture = LevelPicture::get(levelname);
+  if (!picture) engine::Log::error("level list: no picture \"" + levelname + "\" to show; the thumbnail stays empty");
   PictureFit::show(ImageIcon.get(), nullptr, picture, kThumbBox, kThumbBox);
 }
 

@@ -8,6 +8,7 @@
 #include "game/data/GArchive.h"
 #include "game/data/GData.h"
 #include "game/data/GValue.h"
+#include "game/data/LevelPicture.h"
 #include "game/data/Tools.h"
 #include "game/screens/PictureFit.h"
 #include "game/screens/TipFlow.h"
@@ -42,9 +43,8 @@ void Ctrl_LevelTip::setData() {
   if (!GData::levelvo) return;
   const LevelVO& vo = *GData::levelvo;
   if (Texttile) Texttile->setText(vo.leveltile);
-  std::shared_ptr<engine::Sprite> picture = FW::FC::Res->getAloneSpriteSync(vo.levelname);
-  if (!picture || !picture->texture())
-    engine::Log::error("completed-level dialog: no picture named \"" + vo.levelname + "\" in the package");
+  std::shared_ptr<engine::Sprite> picture = LevelPicture::get(vo.levelname);
+  if (!picture) engine::Log::error("completed-level dialog: no picture \"" + vo.levelname + "\" to show");
   PictureFit::show(ImageIcon.get(), content.get(), picture, kPictureBox, kPictureBox);
 }
 

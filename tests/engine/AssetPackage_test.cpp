@@ -101,6 +101,8 @@ TEST(AssetPackage, SheetKeepsItsOrderAndSkipsBadEntries) {
       {"name": "textgroup_1", "x": 32, "y": 0, "w": 32, "h": 32},
       {"name": "textgroup_0", "x": 0, "y": 0, "w": 32, "h": 32},
       {"name": "outside", "x": 48, "y": 0, "w": 32, "h": 32},
+      {"name": "wide", "x": 1, "y": 0, "w": 2147483647, "h": 8},
+      {"name": "tall", "x": 0, "y": 2, "w": 8, "h": 2147483646},
       {"name": "textgroup_0", "x": 0, "y": 0, "w": 16, "h": 16}]})");
   AssetPackage package("DefaultPackage", dir.root);
   LogCapture log;
@@ -109,7 +111,9 @@ TEST(AssetPackage, SheetKeepsItsOrderAndSkipsBadEntries) {
   EXPECT_EQ(sprites[0]->name(), "textgroup_1");
   EXPECT_EQ(sprites[1]->name(), "textgroup_0");
   EXPECT_EQ(package.loadSheet("textgroup")->find("textgroup_0")->rect().w, 32);  // the first of the name
-  EXPECT_TRUE(log.contains("\"outside\") lies outside the picture"));
+  // A frame whose far edge lies beyond the largest int is outside too, not wrapped around.
+  for (const char* name : {"outside", "wide", "tall"})
+    EXPECT_TRUE(log.contains("(\"" + std::string(name) + "\") lies outside the picture")) << name;
 }
 
 TEST(AssetPackage, StartFailsForAFolderThatIsNoPackageAndSaysWhich) {
