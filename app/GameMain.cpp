@@ -1,6 +1,9 @@
 #include "app/GameMain.h"
 
+#include <optional>
+
 #include "app/HotFix.h"
+#include "app/PackageCheck.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/Texture.h"
@@ -63,18 +66,21 @@ engine::Routine GameMain::initBundles() {
   // expression twice, which frees `starting` early.
   auto started = [starting] { return starting->isDone(); };
   co_await engine::waitUntil(started);
-  if (!starting->succeeded()) {
-    // Without its package the game has nothing to show: the player learns why, and it ends.
-    engine::Platform::stopWithError(packageFailureMessage(starting->error()));
+  // Without its package, or without the parts of it that every player needs, the game has
+  // nothing to show: the player learns why, and it ends.
+  const std::optional<std::string> unusable =
+      starting->succeeded() ? PackageCheck::unusable(*package_) : std::optional<std::string>(starting->error());
+  if (unusable) {
+    engine::Platform::stopWithError(packageFailureMessage(*unusable));
     co_return;
   }
   statgame();
 }
 
 std::string GameMain::packageFailureMessage(const std::string& why) {
-  return "The game's files could not be opened: " + why +
+  return "The game's files cannot be used: " + why +
          ".\nReinstall the game, or put its assets folder back beside the program.\n\n"
-         "游戏资源无法打开，请重新安装游戏。";
+         "游戏资源缺失或已损坏，请重新安装游戏。";
 }
 
 void GameMain::statgame() {

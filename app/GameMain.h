@@ -4,9 +4,11 @@
 // 2 s of game time after each false answer, without limit); in the editor and the desktop build
 // the SDK is never asked. Then it starts the asset package "DefaultPackage" offline, waits for
 // it, installs the package-backed provider as FC.Res, gives the window the package's icon
-// ("appicon") and hands over to HotFix.start. When the
-// package cannot be started (its folder missing or unreadable) the game stops there with a
-// message for the player naming the folder (Platform::stopWithError), and ends with a failure.
+// ("appicon") and hands over to HotFix.start. When the package cannot be started (its folder
+// missing or unreadable), or lacks what the game cannot go on without (PackageCheck: a view
+// template, the pack list, the number sheet missing or damaged), the game stops there with a
+// message for the player naming the folder and the files (Platform::stopWithError), and ends
+// with a failure.
 // From the very first frame on it forwards every frame and fixed step to HotFix, also while
 // the launch chain is still waiting.
 #include <memory>
@@ -40,7 +42,8 @@ class GameMain : public engine::ComponentOf<GameMain> {
   void ininSDKCallback(bool ok);
   // Installs the package-backed provider and calls HotFix.start.
   void statgame();
-  // What the player is told when the asset package cannot be started, `why` naming the folder.
+  // What the player is told when the asset package cannot be used, `why` naming the folder
+  // (and the files, when it started but lacks some).
   static std::string packageFailureMessage(const std::string& why);
 
  protected:

@@ -68,8 +68,8 @@ void SceneTileNode::setData(const smap::SArchiveGameMapTile& tile, engine::Color
   }
   text->node()->setActive(true);
   text->setColor(textcolor);
-  const int suffix = std::min(txt - 1, 15);
-  text->setSprite(FW::FC::Res->getSpriteSync("textgroup", "textgroup_" + std::to_string(suffix)));
+  const int suffix = std::min(txt, GValue::NumberSpriteCount) - 1;
+  text->setSprite(FW::FC::Res->getSpriteSync(GValue::NumberSheet, GValue::NumberSprite + std::to_string(suffix)));
 }
 
 void SceneTileNode::setBox(Scene_Box* b) {

@@ -43,6 +43,11 @@ class GValue {
   static constexpr const char* Scenetile = "scenetile";
   static constexpr const char* Scenebox = "scenebox";
   static constexpr const char* TileIcon = "tileicon";
+  // The sheet of the board's numbers: NumberSprite + "0" for 1 up to NumberSprite + "15" for 16
+  // and above.
+  static constexpr const char* NumberSheet = "textgroup";
+  static constexpr const char* NumberSprite = "textgroup_";
+  static constexpr int NumberSpriteCount = 16;
   static constexpr const char* LineIcon = "linebox";  // unused
   static constexpr const char* BackSprite1 = "baizhi101";  // BackSprite1..5: unused
   static constexpr const char* BackSprite2 = "baizhi102";

@@ -45,7 +45,8 @@ TEST_F(CtrlHomeTest, TheShowcaseIsShownAtAWholeNumberScaleInsideItsFrame) {
     int w, h;
     engine::Vec2 picture, frame;
   };
-  for (Case c : {Case{21, 21, {483, 483}, {523, 523}}, Case{600, 600, {0, 0}, {40, 40}},
+  // 64 x 64 is the largest level picture (see LevelPicture).
+  for (Case c : {Case{21, 21, {483, 483}, {523, 523}}, Case{64, 64, {448, 448}, {488, 488}},
                  Case{16, 48, {224, 672}, {264, 712}}}) {
     const std::string name = "lv9_" + std::to_string(c.w) + "x" + std::to_string(c.h);
     res->addSprite(name, c.w, c.h);
@@ -55,6 +56,20 @@ TEST_F(CtrlHomeTest, TheShowcaseIsShownAtAWholeNumberScaleInsideItsFrame) {
     EXPECT_EQ(home->ImageIcon->sprite()->name(), name);
     EXPECT_EQ(sizeOf(home->ImageIcon->node()), c.picture) << name;
     EXPECT_EQ(sizeOf(home->lastlevel.get()), c.frame) << name;
+  }
+}
+
+TEST_F(CtrlHomeTest, AShowcasePictureAboveTheLevelPictureSizeIsLoggedAndHidden) {
+  for (auto [w, h] : {std::pair{65, 21}, std::pair{21, 65}, std::pair{600, 600}}) {
+    const std::string name = "lv9_" + std::to_string(w) + "x" + std::to_string(h);
+    res->addSprite(name, w, h);
+    hotfix::GArchive::config.lastlevel = name;
+    engine::LogCapture log;
+    FW::FView::open<Ctrl_Home>();
+    EXPECT_FALSE(home->lastlevel->activeSelf()) << name;
+    EXPECT_TRUE(log.contains("level picture \"" + name + "\" is " + std::to_string(w) + " x " + std::to_string(h) +
+                             " pixels, larger than the 64 x 64"))
+        << ::testing::PrintToString(log.texts());
   }
 }
 
