@@ -39,6 +39,7 @@
 #include "game/data/Tools.h"
 #include "game/screens/Ctrl_Home.h"
 #include "puzzle/SMapManage.h"
+#include "tests/common/FrameShot.h"
 #include "tests/common/PointerDrag.h"
 
 namespace boardtest {
@@ -174,11 +175,8 @@ class BoardFixture : public ::testing::Test {
   // Press, drag through `path` and release, one fixed step (a 0.02 s frame) each.
   void drag(const std::vector<engine::Vec2>& path) { testsupport::dragThrough(driver, path); }
 
-  // Saves the frame beside the test executable; the name is printed for a person to look at.
-  void screenshot(const std::string& name) {
-    const std::filesystem::path path = std::filesystem::path(TILEPAINT_TEST_OUTPUT_DIR) / name;
-    ASSERT_TRUE(engine::FrameRenderer::saveFrame(driver.scene(), kWidth, kHeight, path.string()));
-  }
+  // Saves the frame beside the test executable for a person to look at and returns its pixels.
+  engine::Bitmap screenshot(const std::string& name) { return testsupport::shootFrame(driver.scene(), kWidth, kHeight, name); }
 
   // The clips played since the last call, oldest first.
   std::vector<std::string> soundsPlayed() {
