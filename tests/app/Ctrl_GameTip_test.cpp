@@ -16,6 +16,7 @@
 #include "engine/gfx/TilemapRenderer.h"
 #include "engine/platform/Log.h"
 #include "game/screens/Ctrl_SaveImage.h"
+#include "tests/common/ImageShown.h"
 
 namespace {
 
@@ -52,7 +53,12 @@ TEST_F(CtrlGameTipTest, ShowsTheLevelsProgress) {
   }
   EXPECT_EQ(tip->go()->parent()->name(), "layer_7");
   driver.step(0.02f);
-  screenshot("pause_dialog.png");
+  const engine::Bitmap frame = screenshot("pause_dialog.png");
+  for (const auto* button : {&tip->Buttongame, &tip->Buttonreset, &tip->Buttonexit}) {
+    const engine::Image* image = testsupport::imageOf(*button);
+    ASSERT_NE(image, nullptr);
+    EXPECT_GE(testsupport::shownShare(frame, *image), 0.3f) << image->node()->name() << " drawn on top";
+  }
   ASSERT_NE(tip->node, nullptr);
   EXPECT_EQ(tip->node->go.get(), tip->levelnode.get());
 }
@@ -143,7 +149,9 @@ TEST_F(CtrlSaveImageTest, TheCloseButtonClosesTheDialog) {
   ASSERT_TRUE(capture->isOpen());
   EXPECT_EQ(capture->go()->parent()->name(), "layer_7");
   driver.step(0.02f);
-  screenshot("capture_dialog.png");
+  const engine::Bitmap frame = screenshot("capture_dialog.png");
+  ASSERT_NE(testsupport::imageOf(capture->Button1), nullptr);
+  EXPECT_GE(testsupport::shownShare(frame, *testsupport::imageOf(capture->Button1)), 0.3f) << "the close button drawn on top";
   capture->startdraw();
   capture->btnclick1();
   EXPECT_FALSE(capture->isOpen());

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/common/FrameShot.h"
 #include "app/HotFix.h"
 #include "app/StartScene.h"
 #include "engine/audio/AudioBackend.h"
@@ -84,11 +85,10 @@ class GameFixture {
     tap(*component->node());
   }
 
-  void screenshot(const std::string& name) {
+  // Saves the frame beside the test executable and returns its pixels.
+  engine::Bitmap screenshot(const std::string& name) {
     driver_->step(0.0f, 0.0f);
-    const std::filesystem::path path =
-        std::filesystem::path(TILEPAINT_TEST_OUTPUT_DIR) / (name + "_" + size_.name() + ".png");
-    ASSERT_TRUE(engine::FrameRenderer::saveFrame(driver_->scene(), size_.width, size_.height, path.string()));
+    return testsupport::shootFrame(driver_->scene(), size_.width, size_.height, name + "_" + size_.name() + ".png");
   }
 
   WindowSize size_;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/common/FrameShot.h"
 #include "app/HotFix.h"
 #include "app/StartScene.h"
 #include "engine/audio/AudioBackend.h"
@@ -74,10 +75,9 @@ class GameScreenFixture : public ::testing::Test {
     FW::FView::open<hotfix::Ctrl_Game>();
   }
 
-  // Saves the current frame beside the test executable.
-  void screenshot(const std::string& name) {
-    const std::filesystem::path path = std::filesystem::path(TILEPAINT_TEST_OUTPUT_DIR) / name;
-    ASSERT_TRUE(engine::FrameRenderer::saveFrame(driver.scene(), screenW, screenH, path.string()));
+  // Saves the current frame beside the test executable and returns its pixels.
+  engine::Bitmap screenshot(const std::string& name) {
+    return testsupport::shootFrame(driver.scene(), screenW, screenH, name);
   }
 
   // The clip names of the effects started since `mark` effects were in the list.

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/common/FrameShot.h"
 #include "app/HotFix.h"
 #include "app/StartScene.h"
 #include "engine/audio/AudioBackend.h"
@@ -100,11 +101,10 @@ class MenuFixture {
     driver.step(0.02f);
   }
 
-  // Saves the frame beside the test executable.
-  void screenshot(const std::string& name) {
+  // Saves the frame beside the test executable and returns its pixels.
+  engine::Bitmap screenshot(const std::string& name) {
     settle();
-    const std::filesystem::path path = std::filesystem::path(TILEPAINT_TEST_OUTPUT_DIR) / name;
-    ASSERT_TRUE(engine::FrameRenderer::saveFrame(driver.scene(), width_, height_, path.string()));
+    return testsupport::shootFrame(driver.scene(), width_, height_, name);
   }
 
   engine::TestDriver driver;

@@ -1,7 +1,8 @@
 // Screenshots of the menus for a person to look at, each at a tall (9:16), a 3:4 and a very
 // wide window: the pack list, a level list with finished, partly done, open and locked levels,
 // the completed-level dialog and the settings dialog (menu_<screen>_<w>x<h>.png beside the test
-// executable). Each also checks that the screen's parts lie inside the window.
+// executable). Each also checks that the screen's parts lie inside the window and are seen there:
+// its buttons drawn on top, a finished level's picture in colour and a locked one in grey.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "game/screens/Ctrl_LevelTip.h"
 #include "game/screens/Ctrl_Setting.h"
 #include "puzzle/SArchiveMapData.h"
+#include "tests/common/ImageShown.h"
 #include "tests/common/LevelRecords.h"
 
 namespace {
@@ -51,6 +53,11 @@ class MenuScreenshotsTest : public ::testing::TestWithParam<WindowSize>, public 
     EXPECT_LE(std::max(a.x, b.x), GetParam().w + 0.5f) << node->name();
     EXPECT_LE(std::max(a.y, b.y), GetParam().h + 0.5f) << node->name();
   }
+
+  static void expectShown(const engine::Bitmap& frame, const engine::Image* image) {
+    ASSERT_NE(image, nullptr);
+    EXPECT_GE(testsupport::shownShare(frame, *image), 0.3f) << image->node()->name() << " drawn on top";
+  }
 };
 
 TEST_P(MenuScreenshotsTest, MenusAndDialogs) {
@@ -72,13 +79,20 @@ TEST_P(MenuScreenshotsTest, MenusAndDialogs) {
   expectOnScreen(bag->ButtonBack->node());
   expectOnScreen(bag->ButtonSet->node());
   expectOnScreen(bag->TopGroup.get());
-  screenshot("menu_packs" + suffix());
+  const engine::Bitmap packs = screenshot("menu_packs" + suffix());
+  expectShown(packs, testsupport::imageOf(bag->ButtonBack));
+  expectShown(packs, testsupport::imageOf(bag->ButtonSet));
+  expectShown(packs, testsupport::imageOf(bag->pointlist.at(0)->Button1));
 
   tap(bag->pointlist.at(0)->Button1);
   auto* level = FW::FView::getView<Ctrl_Level>();
   ASSERT_TRUE(level->isOpen());
   expectOnScreen(level->TopGroup.get());
-  screenshot("menu_levels" + suffix());
+  const engine::Bitmap levels = screenshot("menu_levels" + suffix());
+  expectShown(levels, testsupport::imageOf(level->ButtonSet));
+  ASSERT_GE(level->nodelist.size(), 6u);
+  EXPECT_GT(testsupport::colouredShareOf(levels, *level->nodelist.at(0)->ImageIcon), 0.5f) << "the finished level in colour";
+  EXPECT_LT(testsupport::colouredShareOf(levels, *level->nodelist.at(5)->ImageIcon), 0.05f) << "a locked level in grey";
 
   tap(level->nodelist.at(0)->Button1);
   auto* tip = FW::FView::getView<Ctrl_LevelTip>();
@@ -86,7 +100,10 @@ TEST_P(MenuScreenshotsTest, MenusAndDialogs) {
   expectOnScreen(tip->content.get());
   expectOnScreen(tip->Buttonreset->node());
   expectOnScreen(tip->Buttonclose->node());
-  screenshot("menu_completed" + suffix());
+  const engine::Bitmap completed = screenshot("menu_completed" + suffix());
+  expectShown(completed, testsupport::imageOf(tip->Buttonreset));
+  expectShown(completed, testsupport::imageOf(tip->Buttonclose));
+  EXPECT_GT(testsupport::colouredShareOf(completed, *tip->ImageIcon), 0.5f) << "the finished picture in colour";
   tap(tip->Buttonclose);
 
   tap(level->ButtonSet);
@@ -94,7 +111,8 @@ TEST_P(MenuScreenshotsTest, MenusAndDialogs) {
   ASSERT_TRUE(setting->isOpen());
   expectOnScreen(setting->Slider1->node());
   expectOnScreen(setting->Button1->node());
-  screenshot("menu_settings" + suffix());
+  const engine::Bitmap settings = screenshot("menu_settings" + suffix());
+  expectShown(settings, testsupport::imageOf(setting->Button1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MenuScreenshotsTest,

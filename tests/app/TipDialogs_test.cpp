@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "tests/common/ImageShown.h"
 #include "engine/platform/Log.h"
 #include "game/board/Scene_Game.h"
 #include "game/data/GData.h"
@@ -506,7 +507,12 @@ TEST_P(TipDialogPictures, EachDialogIsDrawnOverTheViewBeneathIt) {
     EXPECT_FALSE(captured.contains(std::string("template \"") + d.name)) << ::testing::PrintToString(captured.texts());
     auto* tip = dynamic_cast<Ctrl_TipBase*>(v);
     ASSERT_TRUE(tip && tip->ImageIcon && tip->Button1 && tip->Button2) << d.name;
-    game.screenshot(std::string("dialog_") + d.name);
+    const engine::Bitmap frame = game.screenshot(std::string("dialog_") + d.name);
+    for (const auto* button : {&tip->Button1, &tip->Button2}) {
+      const engine::Image* image = testsupport::imageOf(*button);
+      ASSERT_NE(image, nullptr) << d.name;
+      EXPECT_GE(testsupport::shownShare(frame, *image), 0.3f) << d.name << ": " << image->node()->name() << " drawn on top";
+    }
     v->close();
   };
 

@@ -45,21 +45,37 @@ inline engine::Rgba8 pixelAt(const engine::Bitmap& frame, engine::Vec2 p) {
 }
 
 // The share (0 to 1) of the pixels of the screen rectangle between corners a and b (any order)
-// that lie within `tolerance` of `colour`.
+// that lie within `tolerance` of `colour`; pixels of the rectangle outside the frame count as not.
 inline float shareOf(const engine::Bitmap& frame, engine::Vec2 a, engine::Vec2 b, engine::Color colour, int tolerance) {
   const engine::Rgba8 want = engine::toRgba8(colour);
-  const int x0 = std::max(0, static_cast<int>(std::ceil(std::min(a.x, b.x))));
-  const int x1 = std::min(frame.width(), static_cast<int>(std::floor(std::max(a.x, b.x))));
-  const int y0 = std::max(0, static_cast<int>(std::ceil(std::min(a.y, b.y))));
-  const int y1 = std::min(frame.height(), static_cast<int>(std::floor(std::max(a.y, b.y))));
+  const int x0 = static_cast<int>(std::ceil(std::min(a.x, b.x))), x1 = static_cast<int>(std::floor(std::max(a.x, b.x)));
+  const int y0 = static_cast<int>(std::ceil(std::min(a.y, b.y))), y1 = static_cast<int>(std::floor(std::max(a.y, b.y)));
   int all = 0, near = 0;
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       ++all;
-      near += colourDistance(frame.at(x, y), want) <= tolerance ? 1 : 0;
+      const bool inside = x >= 0 && y >= 0 && x < frame.width() && y < frame.height();
+      near += inside && colourDistance(frame.at(x, y), want) <= tolerance ? 1 : 0;
     }
   }
   return all ? static_cast<float>(near) / static_cast<float>(all) : 0.0f;
+}
+
+// The share (0 to 1) of the pixels of the screen rectangle between corners a and b that are
+// coloured rather than grey (their channels differ by more than 40); outside the frame counts as grey.
+inline float colouredShare(const engine::Bitmap& frame, engine::Vec2 a, engine::Vec2 b) {
+  const int x0 = static_cast<int>(std::ceil(std::min(a.x, b.x))), x1 = static_cast<int>(std::floor(std::max(a.x, b.x)));
+  const int y0 = static_cast<int>(std::ceil(std::min(a.y, b.y))), y1 = static_cast<int>(std::floor(std::max(a.y, b.y)));
+  int all = 0, coloured = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      ++all;
+      if (x < 0 || y < 0 || x >= frame.width() || y >= frame.height()) continue;
+      const engine::Rgba8 p = frame.at(x, y);
+      coloured += std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 40 ? 1 : 0;
+    }
+  }
+  return all ? static_cast<float>(coloured) / static_cast<float>(all) : 0.0f;
 }
 
 }  // namespace testsupport
