@@ -4,7 +4,8 @@
 // by an advert; a region that runs out of time and is repaired by an advert; a finished level
 // replayed; the settings changed. After every region every record file on disk is read back
 // and checked. Then the game starts again on the same directory and shows the same progress,
-// showcase picture and settings. Screenshots: whole_game_*.png beside the test executable.
+// showcase picture and settings; and once more after "saved" is torn, with every finished
+// level finished again. Screenshots: whole_game_*.png beside the test executable.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "engine/platform/DataDir.h"
+#include "engine/platform/Log.h"
 #include "engine/ui/Slider.h"
 #include "framework/FView.h"
 #include "game/data/GArchive.h"
@@ -20,6 +22,7 @@
 #include "game/data/Game_ADManage.h"
 #include "game/data/TiliManage.h"
 #include "game/screens/Ctrl_Bag.h"
+#include "game/screens/Ctrl_BagNode.h"
 #include "game/screens/Ctrl_Game.h"
 #include "game/screens/Ctrl_Home.h"
 #include "game/screens/Ctrl_Level.h"
@@ -30,6 +33,7 @@
 #include "game/screens/Ctrl_TipWuxiantili.h"
 #include "game/screens/Ctrl_TipZengjiashijian.h"
 #include "game/screens/GameNewPlay.h"
+#include "game/screens/GrayscaleController.h"
 #include "tests/e2e/harness/BoardPlayer.h"
 #include "tests/e2e/harness/GameSession.h"
 #include "tests/e2e/harness/RecordCheck.h"
@@ -299,6 +303,39 @@ TEST_F(WholeGame, TutorialAPackOfTwelveLevelsAndASecondStart) {
   EXPECT_FLOAT_EQ(view<Ctrl_Setting>()->Slider1->value(), music);
   EXPECT_FLOAT_EQ(view<Ctrl_Setting>()->Slider2->value(), effects);
   checkRecords();
+
+  // ---- "saved" torn between two runs: the twelve finished levels come back from their records ----
+  std::filesystem::resize_file(dir.path() / "saved.dat", std::filesystem::file_size(dir.path() / "saved.dat") / 2);
+  {
+    engine::LogCapture log;
+    start(e2e::addSeconds(game->clock(), 60));
+    EXPECT_TRUE(log.contains("saved.dat is damaged")) << ::testing::PrintToString(log.texts());
+    EXPECT_TRUE(log.contains("lv1_12 was missing from saved.dat;")) << ::testing::PrintToString(log.texts());
+  }
+  {
+    const e2e::RecordSet records = e2e::readRecords(dir.path());
+    EXPECT_TRUE(records.mismatches.empty()) << records.report();
+    EXPECT_EQ(records.faults, std::vector<std::string>{"saved.dat.bad.1: not a record file"}) << "only the torn copy, kept aside";
+    ASSERT_TRUE(records.saved);
+    EXPECT_EQ(records.saved->lvidlist.size(), static_cast<std::size_t>(kLevels));
+    EXPECT_EQ(records.bagdatas->baglist[0].opencount, kLevels);
+  }
+  tap(view<Ctrl_Home>()->Button1);
+  ASSERT_TRUE(isOpen<Ctrl_Bag>());
+  EXPECT_EQ(view<Ctrl_Bag>()->pointlist.at(0)->Textbfb->text(), "100%");
+  tap(view<Ctrl_Bag>()->pointlist.at(0)->Button1);
+  ASSERT_TRUE(isOpen<Ctrl_Level>());
+  for (int n = 1; n <= kLevels; ++n) {
+    Ctrl_LevelNode* node = levelNode(n);
+    EXPECT_TRUE(GArchive::isComplete(levelName(n))) << n;
+    EXPECT_FALSE(node->ImageAD->node()->activeSelf()) << n;
+    EXPECT_EQ(node->grayscaleController->image->material(), nullptr) << n << " in colour";
+  }
+  // A finished level opens the completed-level dialog and spends nothing.
+  const int staminaBefore = TiliManage::tili.tili;
+  tapLevel(7);
+  EXPECT_TRUE(isOpen<Ctrl_LevelTip>());
+  EXPECT_EQ(TiliManage::tili.tili, staminaBefore);
 }
 
 // A player who taps the hint button while the board moves on to the next region gets the hint
