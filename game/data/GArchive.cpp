@@ -1,5 +1,6 @@
 #include "game/data/GArchive.h"
 
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -8,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
-#include <unistd.h>
 
 #include "engine/platform/DataDir.h"
 #include "engine/platform/FileReplace.h"

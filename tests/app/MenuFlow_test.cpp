@@ -226,6 +226,48 @@ TEST_F(MenuFlowTest, AFinishedLevelOpensTheCompletedDialogAndReplayLeavesAnUnpla
   EXPECT_EQ(GArchive::config.lastlevel, "lv1_1");
 }
 
+// A level whose record holds every region while the other records do not say it is finished
+// (the game stopped between the writes), its counts right or not: the level list finishes it
+// everywhere, opens the next level, and a tap opens the completed-level dialog for nothing.
+class WholeRecordShownTest : public MenuFlowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WholeRecordShownTest, IsFinishedEverywhereAndOpensTheCompletedDialogForNothing) {
+  const bool countsRight = GetParam();
+  storeTutorialDone(true);
+  startToHome();
+  LevelVO vo = *GData::levelvo;
+  vo.levelname = vo.resname = "lv1_3";
+  auto record = Tools::creategamedata(vo);
+  ASSERT_NE(record, nullptr);
+  testsupport::completeRegions(*record, -1);
+  if (!countsRight) record->finishcount = record->allcount / 2;
+  GArchive::save(*record, "lv1_3");
+  TiliManage::tili.tili = 1;
+  engine::LogCapture log;
+  openFirstPack();
+  Ctrl_LevelNode* node = levelNode(3);
+  EXPECT_TRUE(GArchive::isComplete("lv1_3"));
+  EXPECT_TRUE(GArchive::packLists(GData::indexbag->id, 3));
+  EXPECT_EQ(node->grayscaleController->image->material(), nullptr) << "in colour";
+  EXPECT_FALSE(node->Imagebarback->node()->activeSelf());
+  EXPECT_FALSE(levelNode(4)->ImageAD->node()->activeSelf()) << "the next level is open";
+  EXPECT_EQ(log.texts().size(), countsRight ? 1u : 2u) << ::testing::PrintToString(log.texts());
+  EXPECT_TRUE(log.contains("lv1_3 was missing from saved.dat, bagdatas.dat, gameaddata.dat, which opens lv1_4"));
+  tap(node->Button1);
+  EXPECT_TRUE(view<Ctrl_LevelTip>()->isOpen());
+  EXPECT_FALSE(view<Ctrl_Game>()->isOpen());
+  EXPECT_EQ(TiliManage::tili.tili, 1) << "nothing spent";
+  tap(view<Ctrl_LevelTip>()->Buttonclose);
+  // Shown again: nothing more to mend, nothing more said.
+  log.clear();
+  tap(view<Ctrl_Level>()->ButtonBack);
+  tap(view<Ctrl_Bag>()->pointlist.at(0)->Button1);
+  EXPECT_TRUE(log.texts().empty()) << ::testing::PrintToString(log.texts());
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, WholeRecordShownTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "right" : "wrong"; });
+
 TEST_F(MenuFlowTest, ClosingTheCompletedDialogLeavesTheListAsItWas) {
   storeTutorialDone(true);
   startToHome();
