@@ -12,8 +12,10 @@
 #include "framework/FView.h"
 #include "framework/RoutineManage.h"
 #include "game/board/Scene_Back.h"
+#include "game/board/Scene_Game.h"
 #include "game/data/GData.h"
 #include "game/data/PuzzleEngineLink.h"
+#include "game/screens/Ctrl_Game.h"
 #include "game/screens/Ctrl_Loading.h"
 #include "game/screens/ViewRegister.h"
 
@@ -94,6 +96,11 @@ void HotFix::changeScreen() {
                         static_cast<float>(engine::Screen::height()) / s);
   // Last, once the world view has its new shape: the backdrop covers it edge to edge.
   if (GData::back) GData::back->fitView();
+  // The board fits the region in play, or the whole picture, to the new view and bars.
+  if (auto* game = FW::FView::getView<Ctrl_Game>(); game && game->isOpen()) {
+    game->fitBoard();
+    if (GData::scene) GData::scene->refit();
+  }
 }
 
 }  // namespace hotfix

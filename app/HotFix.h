@@ -3,7 +3,7 @@
 // open (the puzzle engine's link to the shared generator and the debug log, scene root, UI fit,
 // camera and board sizes, view registration, the loading view);
 // Update and FixedUpdate are the per-frame and fixed-step dispatch that GameMain forwards from
-// the very first frame on; changeScreen re-fits the layers, open views and backdrop after a resize.
+// the very first frame on; changeScreen re-fits the layers, open views, backdrop and board after a resize.
 //
 // Nothing here runs at pause, resume or shutdown.
 #include "app/ScreenFit.h"
@@ -21,9 +21,10 @@ class HotFix {
   static void Update();
   // Per fixed step: the open views, with the game time since the previous fixed step.
   static void FixedUpdate();
-  // After a screen change: resizes layers and open views, and the world backdrop to cover the
-  // new view. The camera size and the board sizes keep their start-up values. Does nothing
-  // before start() has fitted the UI.
+  // After a screen change: resizes layers and open views, the world backdrop to cover the new
+  // view, and has an open game screen's board fit what it shows to the new view. The camera
+  // size and the board sizes keep their start-up values. Does nothing before start() has fitted
+  // the UI.
   static void changeScreen();
 
   static bool isformat() { return state().isformat; }

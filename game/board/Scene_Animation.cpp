@@ -18,23 +18,50 @@ engine::Vec3 regionCentre(const smap::SArchiveMapGroup& g) {
 Scene_Animation::Scene_Animation(engine::Node* grid) : transform(grid) {}
 
 void Scene_Animation::init(float scenew, float sceneh, float draww, float drawh) {
-  const bool wide = draww > 0, tall = drawh > 0;
+  scenew_ = scenew, sceneh_ = sceneh, draww_ = draww, drawh_ = drawh;
+  fit();
+  drawcentrex = std::max(draww, 0.0f) * 0.5f;
+  drawcentrey = std::max(drawh, 0.0f) * 0.5f;
+}
+
+void Scene_Animation::fit() {
+  const bool wide = draww_ > 0, tall = drawh_ > 0;
   if (wide && tall) {
-    pview = std::min(scenew / draww, sceneh / drawh);
+    pview = std::min(scenew_ / draww_, sceneh_ / drawh_);
   } else if (wide) {
-    pview = scenew / draww;
+    pview = scenew_ / draww_;
   } else if (tall) {
-    pview = sceneh / drawh;
+    pview = sceneh_ / drawh_;
   } else {
     pview = 1;
   }
-  drawcentrex = std::max(draww, 0.0f) * 0.5f;
-  drawcentrey = std::max(drawh, 0.0f) * 0.5f;
+  if (wide && viewWidth > 0) pview = std::min(pview, viewWidth / draww_);
+  if (tall && viewHeight > 0) pview = std::min(pview, viewHeight / drawh_);
+}
+
+void Scene_Animation::refit() {
+  fit();
+  if (aim_ == Aim::wholePicture) {
+    showall();
+  } else if (aim_ == Aim::region && aimGroup_) {
+    moves_.killAll();
+    if (engine::Node* node = transform.get()) {
+      const float s = regionScale(*aimGroup_);
+      node->setLocalScale({s, s, 1});
+      node->setLocalPosition(centredAt(*aimGroup_, s));
+    }
+  }
+}
+
+void Scene_Animation::aimAt(Aim aim, const smap::SArchiveMapGroup* group) {
+  aim_ = aim;
+  aimGroup_ = group;
 }
 
 engine::Vec3 Scene_Animation::wholePicturePosition() const { return {-drawcentrex * pview, -drawcentrey * pview, 0}; }
 
 void Scene_Animation::showall() {
+  aimAt(Aim::wholePicture);
   moves_.killAll();
   engine::Node* node = transform.get();
   if (!node) return;
@@ -42,7 +69,10 @@ void Scene_Animation::showall() {
   node->setLocalPosition(wholePicturePosition());
 }
 
-void Scene_Animation::completeall(float anitime) { moveTo(pview, wholePicturePosition(), 0, anitime); }
+void Scene_Animation::completeall(float anitime) {
+  moveTo(pview, wholePicturePosition(), 0, anitime);
+  aimAt(Aim::wholePicture);
+}
 
 float Scene_Animation::regionScale(const smap::SArchiveMapGroup& group) const {
   float scale = 1;
@@ -52,15 +82,20 @@ float Scene_Animation::regionScale(const smap::SArchiveMapGroup& group) const {
   return scale;
 }
 
-void Scene_Animation::gotogroup(float waittime, float anitime, const smap::SArchiveMapGroup& group) {
+engine::Vec3 Scene_Animation::centredAt(const smap::SArchiveMapGroup& group, float scale) {
   const engine::Vec3 c = regionCentre(group);
+  return {-c.x * scale, -c.y * scale, 0};
+}
+
+void Scene_Animation::gotogroup(float waittime, float anitime, const smap::SArchiveMapGroup& group) {
   const float s = regionScale(group);
-  moveTo(s, {-c.x * s, -c.y * s, 0}, waittime, anitime);
+  moveTo(s, centredAt(group, s), waittime, anitime);
+  aimAt(Aim::region, &group);
 }
 
 void Scene_Animation::zoomout(const smap::SArchiveMapGroup& group, float anitime, float scale) {
-  const engine::Vec3 c = regionCentre(group);
-  moveTo(scale, {-c.x * scale, -c.y * scale, 0}, 0, anitime);
+  moveTo(scale, centredAt(group, scale), 0, anitime);
+  aimAt(Aim::passing);
 }
 
 void Scene_Animation::moveTo(float scale, engine::Vec3 position, float delay, float duration) {

@@ -142,8 +142,8 @@ void Scene_Game::setUp(std::shared_ptr<smap::SArchiveMapData> record, bool play)
   stile->clear();
   stilemapline->clear();
   removetips();
+  fitRegionsToPlayArea();  // before the fit: the whole picture's scale keeps inside the area
   animation->init(GData::scenew, GData::sceneh, static_cast<float>(am.w), static_cast<float>(am.h));
-  fitRegionsToPlayArea();
   animation->showall();
   nextgroup = nullptr;
   box = nullptr;
@@ -165,6 +165,12 @@ void Scene_Game::fitRegionsToPlayArea() {
   }
   animation->viewWidth = area.x;
   animation->viewHeight = area.y;
+}
+
+void Scene_Game::refit() {
+  if (!gamedata || !animation) return;
+  fitRegionsToPlayArea();
+  animation->refit();
 }
 
 void Scene_Game::changecolor() {
@@ -242,7 +248,8 @@ void Scene_Game::drawlevel(float waittime, float anitime) {
   stilemapline->drawline(*nextgroup);
   stile->drawtile(*puzzle, colorlist);
   later(0.5f, [this] { drawalonebox(); });
-  animation->gotogroup(waittime, anitime, *nextgroup);
+  // While the look toggle shows the whole picture, the camera stays there until it is toggled.
+  if (!GData::islookmode) animation->gotogroup(waittime, anitime, *nextgroup);
   later(waittime + anitime, [this] { openPlay(); });
 }
 

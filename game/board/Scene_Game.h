@@ -115,6 +115,9 @@ class Scene_Game : public FW::Bindable {
   void removetips();
   // While playing: removes every box of the region and puts the fixed boxes back.
   void restart();
+  // The screen changed: the board is fitted to the view again, at once (the region in play, or
+  // the whole picture when that is what the camera shows or is moving to).
+  void refit();
   // Camera out to the whole picture over 2 s.
   void lookAll();
   // Camera back onto the current region (none before the first region: nothing happens).

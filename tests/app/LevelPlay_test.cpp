@@ -75,25 +75,8 @@ class LevelPlayTest : public apptest::GameScreenFixture, public ::testing::WithP
   // Every cell of the region in play lies on screen and under no part of the HUD.
   void expectRegionWhollyVisible() {
     const smap::SArchiveMapGroup& g = *board().nextgroup;
-    for (int y = g.y; y < g.y + g.h; ++y) {
-      for (int x = g.x; x < g.x + g.w; ++x) {
-        if (!board().stile->getGameTile(x, y)) continue;
-        // The cell's four corners, just inside.
-        for (auto [dx, dy] : {std::pair{0.02f, 0.02f}, {0.98f, 0.02f}, {0.02f, 0.98f}, {0.98f, 0.98f}}) {
-          const engine::Vec2 corner = LevelPlayer::cellToScreen(x, y) + engine::Vec2{(dx - 0.5f), (0.5f - dy)} *
-                                                                          cellPixels();
-          ASSERT_TRUE(corner.x >= 0 && corner.y >= 0 && corner.x < screenW && corner.y < screenH)
-              << "cell " << x << "," << y << " of region " << g.id << " (" << g.w << " x " << g.h << ") is off screen";
-          engine::Node* hit = canvas()->raycast(corner);
-          ASSERT_EQ(hit, nullptr) << "cell " << x << "," << y << " lies under " << hit->name();
-        }
-      }
-    }
-  }
-  float cellPixels() const {
-    const engine::Vec2 a = LevelPlayer::cellToScreen(0, 0);
-    const engine::Vec2 b = LevelPlayer::cellToScreen(1, 0);
-    return b.x - a.x;
+    const std::string fault = LevelPlayer::firstHiddenCell(LevelPlayer::tileCells(g), *canvas(), screenW, screenH);
+    ASSERT_EQ(fault, "") << "region " << g.id << " (" << g.w << " x " << g.h << ")";
   }
 
   // A rectangle grown by one column or row onto free tiles, so that it spans more cells than
