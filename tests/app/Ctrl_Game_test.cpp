@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "GameScreenFixture.h"
+#include "game/board/Scene_Animation.h"
 #include "engine/platform/Log.h"
 #include "engine/gfx/Sprite.h"
 #include "game/data/Game_AD_Event.h"
@@ -262,6 +263,29 @@ TEST_F(CtrlGameTest, TheLookToggleSwitchesBetweenRegionAndPictureAndResetsAtOpen
   EXPECT_EQ(toggleSprite(), "newui27");
   game->saveclick();
   EXPECT_TRUE(GData::islookmode);
+}
+
+TEST_F(CtrlGameTest, TheLookToggleTakesTheCameraOutToThePictureAndBackToTheRegion) {
+  setCounts(0, 100);
+  openGame();
+  hotfix::Scene_Game& board = *GData::scene;
+  for (int i = 0; i < 300 && !board.playing; ++i) driver.step(0.02f);
+  ASSERT_TRUE(board.playing);
+  engine::Node& grid = *board.grid->node();
+  const engine::Vec3 inPlay = grid.localPosition();
+  const float region = grid.localScale().x;
+  const float whole = board.animation->pview;
+  ASSERT_GT(region - whole, 0.1f);
+  game->saveclick();
+  driver.runFor(2.04f, 0.02f);
+  EXPECT_NEAR(grid.localScale().x, whole, 1e-5f) << "out to the whole picture";
+  EXPECT_NEAR(grid.localPosition().x, -board.animation->drawcentrex * whole, 1e-4f);
+  EXPECT_NEAR(grid.localPosition().y, -board.animation->drawcentrey * whole, 1e-4f);
+  game->saveclick();
+  driver.runFor(2.04f, 0.02f);
+  EXPECT_NEAR(grid.localScale().x, region, 1e-5f) << "back to the region";
+  EXPECT_NEAR(grid.localPosition().x, inPlay.x, 1e-4f);
+  EXPECT_NEAR(grid.localPosition().y, inPlay.y, 1e-4f);
 }
 
 TEST_F(CtrlGameTest, TheLookToggleChangesNothingInLookModeOrOnceEveryRegionIsDone) {

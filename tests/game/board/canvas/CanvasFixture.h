@@ -35,6 +35,7 @@
 #include "game/data/GData.h"
 #include "puzzle/SArchiveMapData.h"
 #include "puzzle/SRandom.h"
+#include "tests/common/FrameShot.h"
 #include "tests/common/PointerDrag.h"
 
 namespace canvastest {
@@ -170,10 +171,8 @@ class CanvasFixture : public ::testing::Test {
     testsupport::dragThrough(driver, path);
   }
 
-  void screenshot(const std::string& name) {
-    const std::filesystem::path path = std::filesystem::path(TILEPAINT_TEST_OUTPUT_DIR) / name;
-    ASSERT_TRUE(engine::FrameRenderer::saveFrame(driver.scene(), kWidth, kHeight, path.string()));
-  }
+  // Saves the frame beside the test executable for a person to look at and returns its pixels.
+  engine::Bitmap screenshot(const std::string& name) { return testsupport::shootFrame(driver.scene(), kWidth, kHeight, name); }
 
   engine::TestDriver driver{kWidth, kHeight};
   engine::TemporaryDataDir dataDir;

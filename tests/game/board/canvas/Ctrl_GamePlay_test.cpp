@@ -307,7 +307,17 @@ TEST_F(CanvasPlay, TheEndCheckLogsOnceEveryTileIsBoxed) {
   strokeAt({{2, 1}, {3, 2}});
   EXPECT_EQ(boxedTiles(), 12);
   EXPECT_EQ(log.texts(), std::vector<std::string>{"游戏结束"});
-  screenshot("canvas_small_solved.png");
+  // Each cell is tinted with its box's colour: away from the number in its middle, it lies much
+  // nearer that colour than the window's background beside the picture does.
+  const engine::Bitmap frame = screenshot("canvas_small_solved.png");
+  const engine::Rgba8 background = testsupport::pixelAt(frame, screenOfCell(5, 0));  // no tile there
+  for (const Ctrl_GameTile* t : play->tilelist) {
+    const float x = static_cast<float>(t->tiledata.x + 1), y = static_cast<float>(t->tiledata.y + 1);
+    const engine::Rgba8 p = testsupport::pixelAt(frame, screenOfCell(x - 0.25f, y - 0.25f));
+    const engine::Rgba8 box = engine::toRgba8(t->box->color);
+    EXPECT_LT(testsupport::colourDistance(p, box), testsupport::colourDistance(background, box) - 60)
+        << "cell " << x << ", " << y << " shows " << int(p.r) << " " << int(p.g) << " " << int(p.b);
+  }
 }
 
 TEST_F(CanvasPlay, ANewLayoutTakesBackTheBoxInProgress) {
