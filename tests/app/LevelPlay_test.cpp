@@ -28,6 +28,8 @@
 #include "game/data/Game_AD_Event.h"
 #include "game/screens/Ctrl_TipHuodetishi.h"
 #include "game/screens/Ctrl_TipZengjiashijian.h"
+#include "tests/common/BoardPixels.h"
+#include "tests/common/ImageShown.h"
 
 namespace {
 
@@ -136,7 +138,8 @@ class LevelPlayTest : public apptest::GameScreenFixture, public ::testing::WithP
       ASSERT_NE(board().box, nullptr);
       EXPECT_TRUE(sameColour(game->gmt->Imageicon->color(), game->gmt->color3));
       EXPECT_EQ(game->gmt->Textvalue->text(), std::to_string(oversized.area()));
-      screenshot(shot("error_box"));
+      const engine::Bitmap frame = screenshot(shot("error_box"));
+      EXPECT_GE(testsupport::shownShare(frame, *game->gmt->Imageicon), 0.3f) << "the error readout drawn on top";
       player.release();
       EXPECT_EQ(committed(), before);
     }
@@ -155,7 +158,8 @@ class LevelPlayTest : public apptest::GameScreenFixture, public ::testing::WithP
     EXPECT_EQ(board().box->drawey, r.ey);
     EXPECT_TRUE(sameColour(game->gmt->Imageicon->color(), game->gmt->color2));
     EXPECT_TRUE(game->boxtext->activeSelf());
-    screenshot(shot("drag_readout"));
+    const engine::Bitmap frame = screenshot(shot("drag_readout"));
+    EXPECT_GE(testsupport::shownShare(frame, *game->gmt->Imageicon), 0.3f) << "the readout drawn on top";
     player.release();
     EXPECT_EQ(committed(), before + 1);
     EXPECT_FALSE(board().tipsbox->node()->activeSelf()) << "a committed box hides the hint";
@@ -226,7 +230,11 @@ TEST_P(LevelPlayTest, AWholeLevelPlayedRegionByRegion) {
 
     const int finishedBefore = GData::asmapdata->finishcount;
     for (std::size_t i = 0; i < rects.size(); ++i) {
-      if (played == 1 && i == rects.size() / 2) screenshot(shot("region_in_play"));
+      if (played == 1 && i == rects.size() / 2) {
+        const engine::Bitmap frame = screenshot(shot("region_in_play"));
+        testsupport::expectNumbersDrawn(frame, board());
+        testsupport::expectOutlineCorners(frame, board());
+      }
       player.draw(rects[i]);
     }
     // The board reports the region at once after the last box (a region of fixed boxes only
@@ -258,7 +266,8 @@ TEST_P(LevelPlayTest, AWholeLevelPlayedRegionByRegion) {
   EXPECT_EQ(game->TextProgress->text(), "100%");
   EXPECT_EQ(game->oldcount, GData::asmapdata->allcount);
   EXPECT_FALSE(game->gametime->isplay);
-  screenshot(shot("finished"));
+  const engine::Bitmap finished = screenshot(shot("finished"));
+  EXPECT_GE(testsupport::shownShare(finished, *testsupport::imageOf(game->ButtonComplete)), 0.3f) << "the way out, on top";
 
   // "saved" and "bagdatas", read back with the game's reader.
   const auto saved = GArchive::read<hotfix::GArchiveConfig>("saved");

@@ -8,6 +8,7 @@
 #include "BoardFixture.h"
 #include "engine/gfx/Texture.h"
 #include "game/board/Scene_Tilemapcomplete.h"
+#include "tests/common/BoardPixels.h"
 
 namespace {
 
@@ -34,80 +35,7 @@ std::shared_ptr<engine::Texture> landscape() {
   return t;
 }
 
-using testsupport::colourDistance;
-using testsupport::pixelAt;
-using testsupport::shareOf;
-
-class BoardLooks : public BoardFixture {
- protected:
-  // The screen rectangle of cell (x, y), `inset` cells in from its edges.
-  std::pair<engine::Vec2, engine::Vec2> cellSquare(int x, int y, float inset = 0.1f) {
-    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-    return {screenOf(fx + inset, fy + inset), screenOf(fx + 1 - inset, fy + 1 - inset)};
-  }
-
-  // Every number of the region shows in its cell: in its palette colour while free (lightened
-  // when dark), white under a box; a boxed cell is filled with its box's colour around it.
-  void expectNumbersDrawn(const engine::Bitmap& frame) {
-    int numbers = 0;
-    for (const auto& t : board.stile->tilelist) {
-      if (!t->isshow || t->txt <= 0) continue;
-      ++numbers;
-      const auto [a, b] = cellSquare(t->x, t->y);
-      engine::Color own = board.colorlist.at(static_cast<std::size_t>(t->data->color));
-      if (own.r + own.g + own.b < 0.5f) own = {own.r + 0.3f, own.g + 0.3f, own.b + 0.3f, own.a};  // dark: lightened
-      const engine::Color ink = t->box ? engine::Color::white() : own;
-      EXPECT_GT(shareOf(frame, a, b, ink, 40), 0.08f) << "the " << t->txt << " at " << t->x << ", " << t->y;
-      if (t->box) {
-        EXPECT_GT(shareOf(frame, a, b, t->box->color, 60), 0.2f) << "the box at " << t->x << ", " << t->y;
-      }
-    }
-    EXPECT_GT(numbers, 0);
-  }
-
-  // At every outer bottom-left corner of the region (no region cell left of it or below it), the
-  // outline's rounded corner shows a few pixels in along the diagonal, in the colour it has just
-  // inside the middle of the cell's left edge, unlike the cell's middle. The outline is a tenth
-  // of a cell wide.
-  void expectOutlineCorners(const engine::Bitmap& frame, const smap::SArchiveMapGroup& region) {
-    auto has = [&](int x, int y) {
-      for (const auto& t : region.tiles)
-        if (t.x + region.x == x && t.y + region.y == y) return true;
-      return false;
-    };
-    int corners = 0;
-    for (const auto& t : region.tiles) {
-      const int x = t.x + region.x, y = t.y + region.y;
-      if (has(x - 1, y) || has(x, y - 1)) continue;
-      ++corners;
-      const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-      const engine::Rgba8 corner = pixelAt(frame, screenOf(fx + 0.07f, fy + 0.07f));
-      const engine::Rgba8 edge = pixelAt(frame, screenOf(fx + 0.05f, fy + 0.5f));
-      const engine::Rgba8 middle = pixelAt(frame, screenOf(fx + 0.5f, fy + 0.5f));
-      EXPECT_LE(colourDistance(corner, edge), 40) << "corner " << x << ", " << y;
-      EXPECT_GE(colourDistance(edge, middle), 60) << "edge " << x << ", " << y;
-    }
-    EXPECT_GT(corners, 0);
-  }
-
-  // Every cell of the picture shows its palette colour at its centre.
-  void expectPictureCells(const engine::Bitmap& frame, const smap::SArchiveMapData& record) {
-    int wrong = 0;
-    for (const auto& g : record.am->groups) {
-      for (const auto& t : g.tiles) {
-        const smap::SArchiveColor& c = record.am->colors.at(static_cast<std::size_t>(t.color));
-        const engine::Rgba8 want = engine::toRgba8({c.r, c.g, c.b, 1});
-        const int x = t.x + g.x, y = t.y + g.y;
-        const engine::Rgba8 got = pixelAt(frame, screenOf(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f));
-        if (colourDistance(got, want) > 8 && ++wrong <= 5) {
-          ADD_FAILURE() << "cell " << x << ", " << y << " shows " << int(got.r) << " " << int(got.g) << " " << int(got.b)
-                        << " for " << int(want.r) << " " << int(want.g) << " " << int(want.b);
-        }
-      }
-    }
-    EXPECT_EQ(wrong, 0);
-  }
-};
+class BoardLooks : public BoardFixture {};
 
 TEST_F(BoardLooks, ARegionOfTheFirstLevelInPlay) {
   auto record = packageRecord("lv1_1");
@@ -117,8 +45,8 @@ TEST_F(BoardLooks, ARegionOfTheFirstLevelInPlay) {
   ASSERT_TRUE(board.playing);
   EXPECT_GT(shownTiles(), 0);
   const engine::Bitmap frame = screenshot("board_lv1_1_region.png");
-  expectNumbersDrawn(frame);
-  expectOutlineCorners(frame, *board.nextgroup);
+  testsupport::expectNumbersDrawn(frame, board);
+  testsupport::expectOutlineCorners(frame, board);
 }
 
 TEST_F(BoardLooks, ARegionOfALargePictureInPlay) {
@@ -129,8 +57,8 @@ TEST_F(BoardLooks, ARegionOfALargePictureInPlay) {
   run(3.0f);
   ASSERT_TRUE(board.playing);
   const engine::Bitmap frame = screenshot("board_48_region.png");
-  expectNumbersDrawn(frame);
-  expectOutlineCorners(frame, *board.nextgroup);
+  testsupport::expectNumbersDrawn(frame, board);
+  testsupport::expectOutlineCorners(frame, board);
 }
 
 TEST_F(BoardLooks, FinishedPicturesAfterTheirReveal) {
@@ -140,7 +68,7 @@ TEST_F(BoardLooks, FinishedPicturesAfterTheirReveal) {
     run(2.5f);
     EXPECT_TRUE(board.stilemapcomplete->tilelist.empty()) << name;
     const engine::Bitmap frame = screenshot(std::string("board_") + name + "_finished.png");
-    expectPictureCells(frame, *record);
+    testsupport::expectPictureCells(frame, board, *record);
   }
 }
 
