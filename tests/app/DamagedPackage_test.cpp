@@ -28,19 +28,13 @@
 #include "framework/ResBase.h"
 #include "game/data/GArchive.h"
 #include "game/screens/Ctrl_Home.h"
+#include "tests/common/FileText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+using testsupport::readText;
+using testsupport::writeText;
 
 // The first half of the file, as a copy cut short would leave it.
 void truncate(const fs::path& path) {

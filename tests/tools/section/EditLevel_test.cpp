@@ -18,23 +18,17 @@
 #include "game/data/SectionVO.h"
 #include "tools/section/AuthoringError.h"
 #include "tools/section/SectionLayout.h"
+#include "tests/common/FileText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::readText;
+using testsupport::writeText;
 using hotfix::EditLevel;
 using hotfix::SectionLayout;
 
 const fs::path kFixtures = fs::path(TILEPAINT_SOURCE_DIR) / "tests/tools/section";
-
-std::string readText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 // While it lives, every write that would make a file larger fails (as on a full disk).
 class FilesCannotGrow {

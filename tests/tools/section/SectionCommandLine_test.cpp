@@ -23,21 +23,15 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/DataDir.h"
+#include "tests/common/FileText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testsupport::readText;
+using testsupport::writeText;
 
 const fs::path kFixtures = fs::path(TILEPAINT_SOURCE_DIR) / "tests/tools/section";
-
-std::string readText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
   const std::size_t at = text.find(from);
