@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/gfx/Camera.h"
@@ -113,6 +114,24 @@ TEST_F(CreateGameDataTest, AMissingPictureOrCutGivesNoRecord) {
   noCut.cut.reset();
   EXPECT_EQ(Tools::creategamedata(noCut), nullptr);
   EXPECT_TRUE(log.contains("no cut parameters"));
+}
+
+TEST_F(CreateGameDataTest, APictureAboveTheLevelPictureSizeIsRefusedAsAMissingOne) {
+  struct Case {
+    int w, h;
+    bool refused;
+  };
+  for (Case c : {Case{64, 64, false}, Case{65, 16, true}, Case{16, 65, true}, Case{2000, 2000, true}}) {
+    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+    log.clear();
+    shelf->sprites["lv1_1"] = engine::Sprite::whole(picture(c.w, c.h, 0, std::min(c.w, 64) - 1, 0, std::min(c.h, 64) - 1));
+    const bool built = Tools::creategamedata(level("lv1_1")) != nullptr;
+    EXPECT_EQ(built, !c.refused);
+    EXPECT_EQ(log.contains("名字错误"), c.refused);
+    EXPECT_EQ(log.contains("level picture \"lv1_1\" is " + std::to_string(c.w) + " x " + std::to_string(c.h) +
+                           " pixels, larger than the 64 x 64 a level picture may be"),
+              c.refused);
+  }
 }
 
 }  // namespace
