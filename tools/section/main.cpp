@@ -132,7 +132,7 @@ int run(const Arguments& a) {
 }
 
 // Whatever the command did, its answer is lost when standard output cannot take it (a full
-// device, a closed pipe): that is a failure too.
+// device, say): that is a failure too.
 int withOutputChecked(int status) {
   std::cout.flush();
   if (!std::cout || std::fflush(stdout) != 0 || std::ferror(stdout)) {
