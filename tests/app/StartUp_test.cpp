@@ -37,6 +37,7 @@
 #include "game/screens/Ctrl_Loading.h"
 #include "sdk/MarvekSDKManager.h"
 #include "tests/common/AsAndroid.h"
+#include "tests/common/ImageShown.h"
 
 namespace {
 
@@ -62,12 +63,12 @@ class StartUpTest : public ::testing::Test {
     hotfix::HotFix::reset();
     FW::FC::Res = std::make_unique<FW::ResBase>();
   }
-  // Saves the current frame and checks that it was written.
-  void screenshot(const char* name) {
-    // Beside the test executable in the build tree, wherever the test is run from.
-    const std::filesystem::path path = std::filesystem::path(TILEPAINT_TEST_OUTPUT_DIR) / name;
-    ASSERT_TRUE(engine::FrameRenderer::saveFrame(driver.scene(), 540, 960, path.string()));
-    EXPECT_TRUE(std::filesystem::exists(path));
+  // Saves the current frame beside the test executable, checks that it was written and returns
+  // its pixels.
+  engine::Bitmap screenshot(const char* name) {
+    engine::Bitmap frame = testsupport::shootFrame(driver.scene(), 540, 960, name);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(TILEPAINT_TEST_OUTPUT_DIR) / name));
+    return frame;
   }
 
   engine::TestDriver driver{540, 960};
@@ -111,7 +112,12 @@ TEST_F(StartUpTest, LoadingViewThenHomeViewAfterOneSecond) {
   ASSERT_NE(hotfix::GData::levelconfig, nullptr);
   ASSERT_NE(hotfix::GData::levelvo, nullptr);
   driver.step(0.02f);
-  screenshot("startup_home.png");
+  const engine::Bitmap frame = screenshot("startup_home.png");
+  for (const auto* button : {&home->Button1, &home->Button2, &home->Button3}) {
+    const engine::Image* image = testsupport::imageOf(*button);
+    ASSERT_NE(image, nullptr);
+    EXPECT_GE(testsupport::shownShare(frame, *image), 0.3f) << image->node()->name() << " drawn on top";
+  }
 
   for (const auto& line : log.lines()) EXPECT_EQ(line.level, engine::LogLevel::Info) << line.text;
 }
@@ -126,7 +132,8 @@ TEST_F(StartUpTest, TheHomeShowcaseShowsTheLastCompletedPicture) {
   ASSERT_TRUE(home->lastlevel->activeSelf());
   EXPECT_EQ(home->ImageIcon->sprite()->name(), "lv1_3");
   driver.step(0.02f);
-  screenshot("startup_home_showcase.png");
+  const engine::Bitmap frame = screenshot("startup_home_showcase.png");
+  EXPECT_GT(testsupport::colouredShareOf(frame, *home->ImageIcon), 0.15f) << "the last picture shown in colour";
 }
 
 // Every resize re-fits the layers and the open view to the new canvas, whichever side changed:
