@@ -15,6 +15,7 @@
 #include "tests/game/board/BoardFixture.h"
 #include "tests/game/board/canvas/CanvasFixture.h"
 #include "tests/game/board/canvas/CanvasPuzzle.h"
+#include "tests/common/UiPoint.h"
 
 namespace canvastest {
 namespace {
@@ -209,7 +210,29 @@ TEST_F(CanvasView, AFirstLevelRegionInPlayOverItsFinishedPicture) {
   }
   EXPECT_GE(view->gameplay->boxlist.size(), 1u);
   driver.steps(3);
-  screenshot("canvas_lv1_1_region.png");
+  // Beside the region in play, every cell of the finished picture on screen shows its palette
+  // colour; the picture's nodes hold the cells region by region, in the record's order.
+  const engine::Bitmap frame = screenshot("canvas_lv1_1_region.png");
+  const smap::SArchiveMap& map = *hotfix::GData::asmapdata->am;
+  const auto& cells = view->gamecomplete->completelist;
+  std::size_t next = 0;
+  int seen = 0;
+  for (const auto& g : map.groups) {
+    for (const auto& c : g.tiles) {
+      ASSERT_LT(next, cells.size());
+      const hotfix::Ctrl_ImageCompleteTile* cell = cells[next++];
+      if (g.id == puzzle.id) continue;
+      const auto at = testsupport::uiScreenPoint(*cell->go);
+      ASSERT_TRUE(at.has_value());
+      if (at->x < 0 || at->y < 0 || at->x >= kWidth || at->y >= kHeight) continue;
+      ++seen;
+      const smap::SArchiveColor& want = map.colors.at(static_cast<std::size_t>(c.color));
+      const engine::Rgba8 p = testsupport::pixelAt(frame, *at);
+      EXPECT_LE(testsupport::colourDistance(p, engine::toRgba8({want.r, want.g, want.b, 1})), 12)
+          << "cell " << c.x + g.x << ", " << c.y + g.y << " shows " << int(p.r) << " " << int(p.g) << " " << int(p.b);
+    }
+  }
+  EXPECT_GT(seen, 100);
 }
 
 }  // namespace
