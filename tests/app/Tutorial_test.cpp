@@ -10,6 +10,7 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "ScreenChecks.h"
 #include "engine/gfx/Camera.h"
 #include "engine/platform/Log.h"
 #include "engine/util/Random.h"
@@ -288,6 +289,101 @@ void storeTutorialLevel(int open) {
   GArchive::config = {};
   GArchive::saveSetting();
 }
+
+// A record of lv1_1 with every region finished but its tallest, which the tutorial then plays:
+// of the cuts a few draws of the shared generator give, the one with the tallest region.
+void storeTutorialLevelWithTheTallestRegionOpen() {
+  LevelVO vo = *GData::levelvo;
+  vo.levelname = vo.resname = GameNewPlay::LevelName;
+  auto tallestOf = [](const smap::SArchiveMapData& r) {
+    return std::max_element(r.am->groups.begin(), r.am->groups.end(), [](const auto& a, const auto& b) { return a.h < b.h; });
+  };
+  std::shared_ptr<smap::SArchiveMapData> record;
+  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    engine::Random::seed(seed);
+    std::shared_ptr<smap::SArchiveMapData> cut = Tools::creategamedata(vo);
+    ASSERT_TRUE(cut && cut->am && !cut->am->groups.empty());
+    if (!record || tallestOf(*cut)->h > tallestOf(*record)->h) record = cut;
+  }
+  const auto& groups = record->am->groups;
+  const auto tallest = tallestOf(*record);
+  for (const auto& g : groups) {
+    if (&g == &*tallest) continue;
+    record->cglist.push_back(g.id);
+    record->finishcount += static_cast<int>(g.tiles.size());
+  }
+  GArchive::SaveMapData(*record, GameNewPlay::LevelName);
+}
+
+// The tutorial's prompts, and its hand and ring where they point at a button, never cover a
+// cell of the region in play, nor does either bar, at any window shape: here with the tallest
+// region of the tutorial's level.
+class TutorialShapesTest : public TutorialTest {
+ protected:
+  // The region's bounding box on screen.
+  apptest::ScreenBox regionBox() {
+    const smap::SArchiveMapGroup* g = run.board().nextgroup;
+    EXPECT_NE(g, nullptr);
+    if (!g) return {};
+    const engine::Vec2 a = run.cellPoint(g->x, g->y), b = run.cellPoint(g->x + g->w - 1, g->y + g->h - 1);
+    const float half = g->w > 1 ? std::abs(b.x - a.x) / static_cast<float>(g->w - 1) / 2
+                                : std::abs(run.cellPoint(g->x + 1, g->y).x - a.x) / 2;
+    return {std::min(a.x, b.x) - half, std::min(a.y, b.y) - half, std::max(a.x, b.x) + half, std::max(a.y, b.y) + half};
+  }
+  void expectRegionClear(const char* what) {
+    SCOPED_TRACE(what);
+    const apptest::ScreenBox cells = regionBox();
+    const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
+    EXPECT_TRUE(cells.inside(w, h)) << apptest::describe(cells);
+    std::vector<const engine::Node*> covers{run.screen().TopBar->node(), run.screen().BottomBar->node()};
+    GameNewPlayUI& ui = run.overlay();
+    if (ui.ImageTextBack && ui.ImageTextBack->node()->activeInHierarchy()) covers.push_back(ui.ImageTextBack->node());
+    if (ui.animator->currentState() != "move") {
+      for (const engine::Node* n : {ui.Imageshou ? ui.Imageshou->node() : nullptr, ui.Imageyuan ? ui.Imageyuan->node() : nullptr})
+        if (n && n->activeInHierarchy()) covers.push_back(n);
+    }
+    for (const engine::Node* n : covers) {
+      const auto box = apptest::screenBox(*n);
+      ASSERT_TRUE(box) << n->name();
+      EXPECT_FALSE(cells.overlaps(*box)) << "region " << apptest::describe(cells) << " under " << n->name() << " "
+                                         << apptest::describe(*box);
+    }
+  }
+};
+
+TEST_P(TutorialShapesTest, NoPromptHandOrBarCoversTheRegion) {
+  storeTutorialLevelWithTheTallestRegionOpen();
+  run.tapStart();
+  ASSERT_TRUE(run.frameUntil([&] { return GameNewPlay::step == 2; }));
+  game.driver().runFor(1.6f, 0.05f);  // the camera's move onto the region
+  const smap::SArchiveMapGroup* g = run.board().nextgroup;
+  ASSERT_NE(g, nullptr);
+  EXPECT_GE(g->h, 12) << "a tall region";
+  game.screenshot("tutorial_tall_region");
+  expectRegionClear("step 2");
+  while (GameNewPlay::step > 0 && GameNewPlay::step <= 10) {
+    const int step = GameNewPlay::step;
+    expectRegionClear(("step " + std::to_string(step)).c_str());
+    if (step == 10) break;
+    if (step == 5 || step == 7) {
+      game.tap(run.screen().ButtonTips);
+    } else if (step == 9) {
+      game.tap(run.screen().gametime->ButtonTimeAD);
+    } else {
+      run.drag(run.hint());
+    }
+    run.settle();
+    ASSERT_GT(GameNewPlay::step, step) << "the tutorial went on";
+  }
+  EXPECT_EQ(GameNewPlay::step, 10);
+  game.screenshot("tutorial_tall_region_step10");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialShapesTest,
+                         ::testing::Values(apptest::WindowSize{540, 960}, apptest::WindowSize{768, 1024},
+                                           apptest::WindowSize{1000, 1000}, apptest::WindowSize{1280, 720},
+                                           apptest::WindowSize{1680, 720}, apptest::WindowSize{360, 640}),
+                         apptest::windowName);
 
 TEST_F(TutorialRulesTest, ATutorialLevelThatCannotBePlayedEndsTheTutorialInsteadOfTrappingThePlayer) {
   struct Case {
