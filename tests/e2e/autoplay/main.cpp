@@ -1,8 +1,8 @@
 // tilepaint_autoplay: the real game code, headless, playing the first pack by itself through
 // the pointer, on a data directory named on the command line, for a process that is meant to be
 // killed at any moment. It writes one line per frame to standard output ("t") and one line for
-// every region whose record is written ("saved <level> <region id>", printed after the frame
-// that wrote it), and "done" once every level of the pack is finished.
+// every region whose record is written ("saved <level> <region id> <regions left open>", printed
+// after the frame that wrote it), and "done" once every level of the pack is finished.
 //
 //   tilepaint_autoplay <data dir> <day>
 //   tilepaint_autoplay --check <data dir>
@@ -88,7 +88,9 @@ class AutoPlay {
     if (GData::asmapdata && GData::levelvo && GData::gamemode == 1) {
       std::set<int>& known = reported_[GData::levelvo->levelname];
       for (int id : GData::asmapdata->cglist)
-        if (known.insert(id).second) std::printf("saved %s %d\n", GData::levelvo->levelname.c_str(), id);
+        if (known.insert(id).second)
+          std::printf("saved %s %d %zu\n", GData::levelvo->levelname.c_str(), id,
+                      GData::asmapdata->am ? GData::asmapdata->am->groups.size() - GData::asmapdata->cglist.size() : 0);
     }
     std::fflush(stdout);
   }
