@@ -11,6 +11,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/Tilemap.h"
 #include "engine/gfx/TilemapRenderer.h"
+#include "engine/gfx/CachedLayer.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Animator.h"
@@ -307,6 +308,7 @@ void TemplateComponents::registerEngineTypes() {
       if (auto c = f.color("color")) t.setColor(*c);
     });
     add<TilemapRenderer>([](TilemapRenderer& r, FieldReader& f) { loadWorldDrawable(r, f); });
+    add<CachedLayer>([](CachedLayer& r, FieldReader& f) { loadWorldDrawable(r, f); });
     add<Camera>(loadCamera);
     add<AudioSource>(loadAudioSource);
     return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/gfx/CachedLayer.h"
 #include "engine/gfx/WorldDrawable.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
@@ -24,6 +25,11 @@ std::vector<Queued> collect(const Scene& scene) {
   for (int i = 0; i < scene.rootCount(); ++i) {
     scene.root(i)->walk([&](Node& n) {
       if (!n.activeSelf()) return false;
+      // A cached layer draws its node's drawables and those below it.
+      if (const CachedLayer* layer = n.getComponent<CachedLayer>(); layer && layer->enabled()) {
+        out.push_back({layer, layer->sortingOrder(), n.worldPosition().z, out.size()});
+        return false;
+      }
       for (const WorldDrawable* d : n.getComponents<WorldDrawable>()) {
         if (d->enabled()) out.push_back({d, d->sortingOrder(), n.worldPosition().z, out.size()});
       }

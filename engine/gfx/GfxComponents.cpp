@@ -1,6 +1,7 @@
 #include "engine/gfx/GfxComponents.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/gfx/CachedLayer.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Grid.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -16,6 +17,7 @@ void GfxComponents::registerAll() {
   ComponentRegistry::add<Grid>();
   ComponentRegistry::add<Tilemap>();
   ComponentRegistry::add<TilemapRenderer>();
+  ComponentRegistry::add<CachedLayer>();
   ComponentRegistry::add<AudioSource>();
 }
 

@@ -62,10 +62,27 @@ Uint8 luma(Uint8 r, Uint8 g, Uint8 b) {
   return static_cast<Uint8>(std::lround(0.299f * static_cast<float>(r) + 0.587f * static_cast<float>(g) + 0.114f * static_cast<float>(b)));
 }
 
+// The backend picture of one DrawTarget.
+struct TargetPicture {
+  std::weak_ptr<const int> life;
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+};
+
+std::uint64_t nextRendererSerial() {
+  static std::uint64_t serial = 0;
+  return ++serial;
+}
+
 }  // namespace
 
 struct Renderer2D::Impl {
   SDL_Renderer* renderer = nullptr;
+  std::uint64_t serial = nextRendererSerial();  // names this renderer's targets; new after a resize
+  std::unordered_map<std::uint64_t, TargetPicture> targets;
+  std::uint64_t nextTargetId = 0;
+  bool inTarget = false;
+  std::vector<PixelRect> outputClips;  // the output's clip stack while a target is drawn into
   SDL_Surface* surface = nullptr;  // headless output; null for a window renderer
   std::unordered_map<std::uint64_t, TextureCopy> copies;
   std::vector<ScaledCopy> scaledCopies;
@@ -76,12 +93,32 @@ struct Renderer2D::Impl {
   ~Impl() { destroyAll(); }
 
   void destroyAll() {
+    freeTargets([](const TargetPicture&) { return true; });
+    serial = nextRendererSerial();
     freeCopies();
     freeScaledCopies([](const ScaledCopy&) { return true; });
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
     renderer = nullptr;
     surface = nullptr;
+  }
+
+  template <typename Pred>
+  void freeTargets(Pred&& drop) {
+    for (auto it = targets.begin(); it != targets.end();) {
+      if (drop(it->second)) {
+        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = targets.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  SDL_Texture* targetOf(std::uint64_t rendererSerial, std::uint64_t id) const {
+    if (rendererSerial != serial) return nullptr;
+    auto it = targets.find(id);
+    return it == targets.end() ? nullptr : it->second.texture;
   }
 
   void freeCopies() {
@@ -220,7 +257,8 @@ struct Renderer2D::Impl {
   // Draws through a kept scaled copy when the backend would scale the whole destination into a
   // scratch surface anyway; false when this draw is not one of those (the caller draws plainly).
   bool drawScaledCopy(const Texture& texture, const PixelRect& source, const SDL_FRect& dest, const DrawOptions& o) {
-    if (!keepScaledCopies || !software || o.grayscale > 0.0f) return false;
+    // Inside a drawing target the output surface is not the one drawn on.
+    if (!keepScaledCopies || !software || inTarget || o.grayscale > 0.0f) return false;
     if (source.x < 0 || source.y < 0 || source.x + source.w > texture.width() || source.y + source.h > texture.height())
       return false;
     // The backend's own rounding of a destination: toward zero.
@@ -237,6 +275,26 @@ struct Renderer2D::Impl {
     setLook(scaled, o.tint, 1.0f, o.blend);
     const SDL_Rect whole{0, 0, d.w, d.h};
     SDL_RenderCopy(renderer, scaled, &whole, &d);
+    return true;
+  }
+
+  // A texture area of one colour, drawn as a rectangle filled with that colour times the tint:
+  // the same pixels, filled at memory speed instead of sampled one by one. False when the draw
+  // is not one of those.
+  bool drawUniform(const Texture& texture, const PixelRect& source, const SDL_FRect& dest, const DrawOptions& look) {
+    // Only on whole pixels, where a fill covers exactly the pixels a copy would.
+    const auto whole = [](float v) { return v == std::floor(v); };
+    if (look.grayscale > 0.0f || look.blend == BlendMode::Additive || !whole(dest.x) || !whole(dest.y) || !whole(dest.w) ||
+        !whole(dest.h))
+      return false;
+    const std::optional<Rgba8> c = texture.uniformColour(source);
+    if (!c) return false;
+    // The backend's own modulation of a texel by the tint, in bytes.
+    const auto mod = [](std::uint8_t texel, float tint) { return static_cast<Uint8>(texel * channel(tint) / 255u); };
+    SDL_SetRenderDrawBlendMode(renderer, toSdl(look.blend));
+    SDL_SetRenderDrawColor(renderer, mod(c->r, look.tint.r), mod(c->g, look.tint.g), mod(c->b, look.tint.b),
+                           mod(c->a, look.tint.a));
+    SDL_RenderFillRectF(renderer, &dest);
     return true;
   }
 
@@ -271,6 +329,7 @@ struct Renderer2D::Impl {
   }
 
   void freeStaleCopies() {
+    freeTargets([](const TargetPicture& t) { return t.life.expired(); });
     // Scaled copies not drawn since the last frame are let go, and so are those of dead textures.
     freeScaledCopies([](const ScaledCopy& c) { return !c.usedThisFrame || c.life.expired(); });
     for (auto& c : scaledCopies) c.usedThisFrame = false;
@@ -401,6 +460,7 @@ void Renderer2D::drawTexture(const Texture& texture, const PixelRect& source, co
   DrawOptions look = options;
   if (look.blend == BlendMode::Alpha && look.tint.a >= 1.0f && look.grayscale <= 0.0f && texture.isOpaque(source))
     look.blend = BlendMode::None;
+  if (flip == SDL_FLIP_NONE && impl_->drawUniform(texture, source, dst, look)) return;
   if (flip == SDL_FLIP_NONE && impl_->drawScaledCopy(texture, source, dst, look)) return;
   impl_->drawTwoPass(texture, look, [&](SDL_Texture* t, float) {
     if (flip == SDL_FLIP_NONE) {
@@ -487,6 +547,63 @@ void Renderer2D::drawTriangles(const Texture* texture, std::span<const Vertex2D>
     SDL_SetTextureAlphaMod(t, 255);
     SDL_RenderGeometry(r, t, v.data(), static_cast<int>(v.size()), idx, nIdx);
   });
+}
+
+bool Renderer2D::supportsTargets() const { return SDL_RenderTargetSupported(impl_->renderer) == SDL_TRUE; }
+
+bool Renderer2D::holds(const DrawTarget& target) const {
+  return impl_->targetOf(target.renderer_, target.id_) != nullptr;
+}
+
+bool Renderer2D::beginTarget(DrawTarget& target, int width, int height) {
+  if (impl_->inTarget || width <= 0 || height <= 0 || !supportsTargets()) return false;
+  SDL_Texture* texture = impl_->targetOf(target.renderer_, target.id_);
+  if (!texture || target.width_ != width || target.height_ != height) {
+    if (texture) impl_->freeTargets([&](const TargetPicture& t) { return t.texture == texture; });
+    texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) {
+      Log::error(std::string("renderer: no drawing target: ") + SDL_GetError());
+      return false;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    target.renderer_ = impl_->serial;
+    target.id_ = ++impl_->nextTargetId;
+    target.width_ = width;
+    target.height_ = height;
+    impl_->targets[target.id_] = TargetPicture{target.life_, texture, width, height};
+  }
+  if (SDL_SetRenderTarget(impl_->renderer, texture) != 0) {
+    Log::error(std::string("renderer: cannot draw into a target: ") + SDL_GetError());
+    return false;
+  }
+  impl_->inTarget = true;
+  impl_->outputClips = std::move(impl_->clips);
+  impl_->clips.clear();
+  impl_->applyClip();
+  clear(Color::clear());
+  return true;
+}
+
+void Renderer2D::endTarget() {
+  if (!impl_->inTarget) return;
+  SDL_SetRenderTarget(impl_->renderer, nullptr);
+  impl_->inTarget = false;
+  impl_->clips = std::move(impl_->outputClips);
+  impl_->outputClips.clear();
+  impl_->applyClip();
+}
+
+void Renderer2D::drawTarget(const DrawTarget& target, const PixelRect& source, const ScreenRect& dest, BlendMode blend,
+                            FilterMode filter) {
+  SDL_Texture* texture = impl_->targetOf(target.renderer_, target.id_);
+  if (!texture || source.empty() || dest.w <= 0 || dest.h <= 0) return;
+  SDL_SetTextureBlendMode(texture, toSdl(blend));
+  SDL_SetTextureScaleMode(texture, filter == FilterMode::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const SDL_Rect src = toSdl(source);
+  const SDL_FRect dst = toSdl(dest);
+  SDL_RenderCopyF(impl_->renderer, texture, &src, &dst);
 }
 
 void Renderer2D::pushClip(const PixelRect& rect) {

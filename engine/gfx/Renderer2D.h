@@ -17,6 +17,13 @@
 // is most of a frame. Such draws (colour pass, not mirrored) keep their scaled copy while the
 // texture's version, the source rectangle and the destination size stay the same, and only blit
 // it: the same pixels, without the scaling. Copies not drawn in a frame are freed at present().
+// A texture area of one colour drawn on whole pixels is filled instead of copied.
+//
+// Drawing targets: a picture held by the backend (an SDL render target, on the software output
+// and OpenGL alike) that draws can go into instead of the output, and that is then drawn like a
+// texture. A DrawTarget names one; its backend texture lives while the DrawTarget does and the
+// renderer that made it lives, and is freed at present() once the DrawTarget is gone.
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -28,6 +35,23 @@
 #include "engine/gfx/Texture.h"
 
 namespace engine {
+
+class Renderer2D;
+
+// A drawing target's name: which renderer made it, which of its pictures, and the size. Empty
+// until a renderer gives it a picture.
+class DrawTarget {
+ public:
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  friend class Renderer2D;
+  std::uint64_t renderer_ = 0;
+  std::uint64_t id_ = 0;
+  int width_ = 0, height_ = 0;
+  std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
+};
 
 class Renderer2D {
  public:
@@ -69,6 +93,23 @@ class Renderer2D {
   // Triangles over `texture` (null: vertex colours only). indices empty: vertices taken in threes.
   void drawTriangles(const Texture* texture, std::span<const Vertex2D> vertices, std::span<const int> indices = {},
                      const DrawOptions& options = {});
+
+  // --- drawing targets ------------------------------------------------------------------------
+  // Whether this renderer can draw into targets (SDL's software output and OpenGL can).
+  bool supportsTargets() const;
+  // Whether `target` holds a picture made by this renderer (a resized headless output, or
+  // another renderer's target, holds none here).
+  bool holds(const DrawTarget& target) const;
+  // Draws go into `target` from here until endTarget(), cleared to transparent black, at
+  // width x height pixels (the target gets a new picture when it holds none of this size). The
+  // clip stack starts empty and is given back at endTarget(). False (nothing changes) when the
+  // backend cannot make the target. Targets do not nest.
+  bool beginTarget(DrawTarget& target, int width, int height);
+  void endTarget();
+  // Draws `source` (target pixels, top-left origin) of the target's picture stretched onto
+  // dest. Nothing when the target holds no picture of this renderer.
+  void drawTarget(const DrawTarget& target, const PixelRect& source, const ScreenRect& dest,
+                  BlendMode blend = BlendMode::Alpha, FilterMode filter = FilterMode::Linear);
 
   // --- clipping -------------------------------------------------------------------------------
   // Drawing is limited to the intersection of every pushed rectangle (pixels, top-left origin).

@@ -35,7 +35,12 @@ class SpriteRenderer : public ComponentOf<SpriteRenderer, WorldDrawable> {
   // The drawn rectangle in world space: lower-left corner and size (scale included).
   void worldRect(Vec2& lowerLeft, Vec2& size) const;
 
-  void drawWorld(const WorldView& view, Renderer2D& out) const override;
+  // The same in the space `place` maps this node's space into.
+  void placedRect(const Affine& place, Vec2& lowerLeft, Vec2& size) const;
+
+  void drawPlaced(const WorldView& view, const Affine& place, Renderer2D& out) const override;
+  bool placedBounds(const Affine& place, Vec2& lowerLeft, Vec2& size) const override;
+  void writeLookKey(DrawKey& key) const override;
 
  private:
   std::shared_ptr<Sprite> sprite_;

@@ -91,4 +91,22 @@ bool Texture::isOpaque(const PixelRect& rect) const {
   return opaque;
 }
 
+std::optional<Rgba8> Texture::uniformColour(const PixelRect& rect) const {
+  if (uniformRectsVersion_ != version_) {
+    uniformRects_.clear();
+    uniformRectsVersion_ = version_;
+  }
+  const auto key = std::make_tuple(rect.x, rect.y, rect.w, rect.h);
+  if (auto it = uniformRects_.find(key); it != uniformRects_.end()) return it->second;
+  std::optional<Rgba8> colour;
+  if (!rect.empty() && rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= pixels_.width() && rect.y + rect.h <= pixels_.height()) {
+    colour = pixels_.at(rect.x, rect.y);
+    for (int row = rect.y; colour && row < rect.y + rect.h; ++row)
+      for (int x = rect.x; colour && x < rect.x + rect.w; ++x)
+        if (!(pixels_.at(x, row) == *colour)) colour.reset();
+  }
+  uniformRects_.emplace(key, colour);
+  return colour;
+}
+
 }  // namespace engine

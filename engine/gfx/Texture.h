@@ -10,6 +10,7 @@
 // pictures in.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -65,6 +66,9 @@ class Texture {
   // every alpha 255. Each rectangle asked for is found once per version of the pixels; pixels
   // outside the picture count as see-through.
   bool isOpaque(const PixelRect& rect) const;
+  // The one colour of every pixel of `rect`, when they all have the same (none for a rectangle
+  // of several colours or reaching outside the texture). Found once per version and rectangle.
+  std::optional<Rgba8> uniformColour(const PixelRect& rect) const;
 
   // Backends hold a weak reference to this token to learn when the texture is gone.
   std::weak_ptr<const void> lifeToken() const { return alive_; }
@@ -84,6 +88,8 @@ class Texture {
   std::shared_ptr<const void> alive_;
   mutable std::uint64_t opaqueRectsVersion_ = 0;
   mutable std::map<std::tuple<int, int, int, int>, bool> opaqueRects_;
+  mutable std::uint64_t uniformRectsVersion_ = 0;
+  mutable std::map<std::tuple<int, int, int, int>, std::optional<Rgba8>> uniformRects_;
 };
 
 }  // namespace engine

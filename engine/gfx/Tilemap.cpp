@@ -9,13 +9,33 @@ namespace engine {
 
 void Tilemap::setTile(int x, int y, std::shared_ptr<Tile> tile) {
   if (!tile) {
-    if (cells_.erase({y, x}) != 0) SceneChanges::mark();
+    if (cells_.erase({y, x}) != 0) changed();
     return;
   }
   Cell& cell = cells_[{y, x}];
   const bool same = cell.tile == tile && cell.sprite == tile->sprite() && cell.color == tile->color();
   cell = Cell{tile, tile->sprite(), tile->color()};
-  if (!same) SceneChanges::mark();
+  if (!same) changed();
+}
+
+void Tilemap::clearAllTiles() {
+  if (cells_.empty()) return;
+  cells_.clear();
+  changed();
+}
+
+void Tilemap::setColor(Color c) {
+  if (SceneChanges::assign(color_, c)) revision_ = nextRevision();
+}
+
+void Tilemap::changed() {
+  revision_ = nextRevision();
+  SceneChanges::mark();
+}
+
+std::uint64_t Tilemap::nextRevision() {
+  static std::uint64_t last = 0;
+  return ++last;
 }
 
 bool Tilemap::hasTile(int x, int y) const { return cells_.count({y, x}) != 0; }

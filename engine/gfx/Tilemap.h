@@ -3,6 +3,7 @@
 // painted. The cell covers [x, x + 1) x [y, y + 1) times the cell size of the governing Grid (on
 // this node or an ancestor; one unit without one) in this node's local space, and its sprite is
 // stretched over the whole cell. Drawing is the TilemapRenderer's job, on the same node.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -36,11 +37,7 @@ class Tilemap : public ComponentOf<Tilemap> {
   // The tile a cell was painted with, or null.
   std::shared_ptr<Tile> getTile(int x, int y) const;
   void clearTile(int x, int y) { setTile(x, y, nullptr); }
-  void clearAllTiles() {
-    if (cells_.empty()) return;
-    cells_.clear();
-    SceneChanges::mark();
-  }
+  void clearAllTiles();
   std::size_t tileCount() const { return cells_.size(); }
 
   // The smallest rectangle of cells holding every painted cell; all zero when none is painted.
@@ -48,7 +45,11 @@ class Tilemap : public ComponentOf<Tilemap> {
 
   // Tint of the whole map, multiplied with each cell's colour.
   Color color() const { return color_; }
-  void setColor(Color c) { SceneChanges::assign(color_, c); }
+  void setColor(Color c);
+
+  // Changes with every change of a cell or of the tint, and differs from every other map's: two
+  // readings of one value are the same picture.
+  std::uint64_t revision() const { return revision_; }
 
   // The cell size of the governing grid (1 x 1 without one).
   Vec2 cellSize() const;
@@ -56,8 +57,12 @@ class Tilemap : public ComponentOf<Tilemap> {
   const std::map<std::pair<int, int>, Cell>& cells() const { return cells_; }
 
  private:
+  void changed();
+  static std::uint64_t nextRevision();
+
   std::map<std::pair<int, int>, Cell> cells_;  // key (y, x): row order
   Color color_ = Color::white();
+  std::uint64_t revision_ = nextRevision();
 };
 
 }  // namespace engine

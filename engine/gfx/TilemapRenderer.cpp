@@ -5,10 +5,9 @@
 
 namespace engine {
 
-void TilemapRenderer::drawWorld(const WorldView& view, Renderer2D& out) const {
+void TilemapRenderer::drawPlaced(const WorldView& view, const Affine& world, Renderer2D& out) const {
   const Tilemap* map = node() ? node()->getComponent<Tilemap>() : nullptr;
   if (!map || map->cells().empty()) return;
-  const Affine world = node()->worldTransform();
   const Vec2 cell = map->cellSize();
   const Vec2 size{cell.x * world.scale.x, cell.y * world.scale.y};
   if (size.x == 0 || size.y == 0) return;
@@ -21,6 +20,25 @@ void TilemapRenderer::drawWorld(const WorldView& view, Renderer2D& out) const {
     const Color tint{c.color.r * mapTint.r, c.color.g * mapTint.g, c.color.b * mapTint.b, c.color.a * mapTint.a};
     out.drawSprite(*c.sprite, view.worldRectToScreenSnapped(lowerLeft, size), lookOf(material().get(), tint));
   }
+}
+
+bool TilemapRenderer::placedBounds(const Affine& place, Vec2& lowerLeft, Vec2& size) const {
+  const Tilemap* map = node() ? node()->getComponent<Tilemap>() : nullptr;
+  if (!map || map->cells().empty()) return false;
+  const CellBounds b = map->cellBounds();
+  const Vec2 cell = map->cellSize();
+  const Vec3 a = place.apply({static_cast<float>(b.x) * cell.x, static_cast<float>(b.y) * cell.y, 0});
+  const Vec3 c = place.apply({static_cast<float>(b.x + b.w) * cell.x, static_cast<float>(b.y + b.h) * cell.y, 0});
+  lowerLeft = {std::min(a.x, c.x), std::min(a.y, c.y)};
+  size = {std::max(a.x, c.x) - lowerLeft.x, std::max(a.y, c.y) - lowerLeft.y};
+  return size.x != 0 && size.y != 0;
+}
+
+void TilemapRenderer::writeLookKey(DrawKey& key) const {
+  const Tilemap* map = node() ? node()->getComponent<Tilemap>() : nullptr;
+  key.add(map ? map->revision() : 0);
+  key.add(map ? map->cellSize() : Vec2{});
+  key.add(lookOf(material().get(), Color::white()));
 }
 
 }  // namespace engine

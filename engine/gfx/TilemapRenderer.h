@@ -11,7 +11,9 @@ class TilemapRenderer : public ComponentOf<TilemapRenderer, WorldDrawable> {
  public:
   static constexpr std::string_view TypeName = "TilemapRenderer";
 
-  void drawWorld(const WorldView& view, Renderer2D& out) const override;
+  void drawPlaced(const WorldView& view, const Affine& place, Renderer2D& out) const override;
+  bool placedBounds(const Affine& place, Vec2& lowerLeft, Vec2& size) const override;
+  void writeLookKey(DrawKey& key) const override;
 };
 
 }  // namespace engine

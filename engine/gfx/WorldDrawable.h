@@ -7,6 +7,7 @@
 // they draw behind setters that signal SceneChanges.
 #include <memory>
 
+#include "engine/gfx/DrawKey.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/Renderer2D.h"
 #include "engine/gfx/WorldView.h"
@@ -27,8 +28,17 @@ class WorldDrawable : public Component {
   int sortingOrder() const { return sortingOrder_; }
   void setSortingOrder(int order) { SceneChanges::assign(sortingOrder_, order); }
 
-  // Draws this component through `view` onto `out`. Called by the camera only.
-  virtual void drawWorld(const WorldView& view, Renderer2D& out) const = 0;
+  // Draws this component through `view` onto `out`, at its place in the world. Called by the
+  // camera only.
+  virtual void drawWorld(const WorldView& view, Renderer2D& out) const;
+  // The same drawing with `place` mapping the node's space into the space `view` looks at (the
+  // world, or the space of a CachedLayer that composes it).
+  virtual void drawPlaced(const WorldView& view, const Affine& place, Renderer2D& out) const = 0;
+  // The rectangle it draws in, in the space `place` maps into; false when it draws nothing.
+  virtual bool placedBounds(const Affine& place, Vec2& lowerLeft, Vec2& size) const = 0;
+  // Writes down everything its pixels depend on besides its place: two drawings of equal keys
+  // at the same place are the same.
+  virtual void writeLookKey(DrawKey& key) const = 0;
 
  protected:
   WorldDrawable() = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/gfx/CachedLayer.h"
 #include "engine/tween/Tweens.h"
 
 namespace hotfix {
@@ -49,6 +50,7 @@ void Scene_Animation::refit() {
       const float s = regionScale(*aimGroup_);
       node->setLocalScale({s, s, 1});
       node->setLocalPosition(centredAt(*aimGroup_, s));
+      composeLayersAt(s);
     }
   }
 }
@@ -67,6 +69,22 @@ void Scene_Animation::showall() {
   if (!node) return;
   node->setLocalScale({pview, pview, 1});
   node->setLocalPosition(wholePicturePosition());
+  composeLayersAt(pview);
+}
+
+void Scene_Animation::stop() {
+  moves_.killAll();
+  if (engine::Node* node = transform.get()) composeLayersAt(node->localScale().y);
+}
+
+void Scene_Animation::composeLayersAt(float scale) {
+  engine::Node* node = transform.get();
+  if (!node) return;
+  const float parent = node->parent() ? node->parent()->worldScale().y : 1.0f;
+  node->walk([&](engine::Node& n) {
+    for (engine::CachedLayer* layer : n.getComponents<engine::CachedLayer>()) layer->setRestScale(scale * parent);
+    return true;
+  });
 }
 
 void Scene_Animation::completeall(float anitime) {
@@ -102,6 +120,7 @@ void Scene_Animation::moveTo(float scale, engine::Vec3 position, float delay, fl
   moves_.killAll();
   engine::Node* node = transform.get();
   if (!node) return;
+  composeLayersAt(scale);
   engine::Tweens& tweens = engine::Tweens::current();
   moves_.add(tweens.scale(*node, {scale, scale, 1}, duration).setEase(engine::Ease::InOutCubic).setDelay(delay));
   moves_.add(tweens.localMove(*node, position, duration).setEase(engine::Ease::InOutCubic).setDelay(delay));

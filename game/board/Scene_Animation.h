@@ -52,11 +52,14 @@ class Scene_Animation {
   // The scale at which a region is shown: 1, or less when it does not fit the view.
   float regionScale(const smap::SArchiveMapGroup& group) const;
   // Stops the running move where it stands.
-  void stop() { moves_.killAll(); }
+  void stop();
 
  private:
   enum class Aim { wholePicture, region, passing };
 
+  // The board's kept layers are composed at the scale a move ends at: the move only carries
+  // them, and the board at rest shows them texel for pixel.
+  void composeLayersAt(float scale);
   engine::Vec3 wholePicturePosition() const;
   // The grid's position that puts the region's centre at the origin at this scale.
   static engine::Vec3 centredAt(const smap::SArchiveMapGroup& group, float scale);

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/gfx/CachedLayer.h"
 #include "engine/gfx/Camera.h"
 #include "engine/platform/Screen.h"
 #include "engine/input/Input.h"
@@ -43,6 +44,14 @@ int truncateToCell(float v) {
   return static_cast<int>(v);
 }
 
+// The outline's faint cell lines are composed over the picture's layer, so that they blend over
+// it as they would drawn straight.
+void composeOutlineOverPicture(engine::Node* outline, engine::Node* picture) {
+  auto* lines = outline ? outline->getComponent<engine::CachedLayer>() : nullptr;
+  auto* under = picture ? picture->getComponent<engine::CachedLayer>() : nullptr;
+  if (lines && under) lines->setUnderlay(engine::Handle<engine::CachedLayer>(under));
+}
+
 }  // namespace
 
 Scene_Game::Scene_Game() = default;
@@ -64,6 +73,7 @@ void Scene_Game::declareBindings(FW::BindTable& t) {
 void Scene_Game::init(engine::Node* scene) {
   go = engine::Handle<engine::Node>(scene);
   FW::FC::UIFormat(*this, scene);
+  composeOutlineOverPicture(linegroup.get(), frame ? frame->node()->parent() : nullptr);
   Start();
   setActive(false);
 }

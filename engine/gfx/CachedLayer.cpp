@@ -1,0 +1,200 @@
+#include "engine/gfx/CachedLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+Affine localOf(const Node& n) { return {n.localScale(), n.localPosition()}; }
+
+// The texels of one axis that reach the output.
+struct Span {
+  int first, last;  // texel columns (or rows) [first, last)
+};
+
+Span visibleTexels(float start, float texelSize, int count, int limit) {
+  const float a = (0.0f - start) / texelSize, b = (static_cast<float>(limit) - start) / texelSize;
+  const int first = std::clamp(static_cast<int>(std::floor(a)), 0, count);
+  const int last = std::clamp(static_cast<int>(std::ceil(b)), 0, count);
+  return {first, std::max(first, last)};
+}
+
+}  // namespace
+
+std::vector<CachedLayer::Member> CachedLayer::members() const {
+  std::vector<Member> out;
+  Node* root = node();
+  if (!root) return out;
+  // Depth-first with the place of each node inside the layer carried down.
+  struct Visit {
+    Node* node;
+    Affine place;
+  };
+  std::vector<Visit> stack{{root, Affine{}}};
+  while (!stack.empty()) {
+    const Visit v = stack.back();
+    stack.pop_back();
+    for (const WorldDrawable* d : v.node->getComponents<WorldDrawable>()) {
+      if (d == this || !d->enabled() || dynamic_cast<const CachedLayer*>(d)) continue;
+      out.push_back({d, v.place, d->sortingOrder(), v.place.offset.z, out.size()});
+    }
+    for (int i = v.node->childCount() - 1; i >= 0; --i) {
+      Node* child = v.node->child(i);
+      if (child->activeSelf()) stack.push_back({child, v.place.compose(localOf(*child))});
+    }
+  }
+  std::stable_sort(out.begin(), out.end(), [](const Member& a, const Member& b) {
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;  // further back first, as the camera draws
+    return a.treeIndex < b.treeIndex;
+  });
+  return out;
+}
+
+CachedLayer::TexelRect CachedLayer::texelsOf(const std::vector<Member>& members, float& texelsPerUnit) const {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool any = false;
+  for (const Member& m : members) {
+    Vec2 lowerLeft, size;
+    if (!m.drawable->placedBounds(m.place, lowerLeft, size)) continue;
+    const float ax = std::min(lowerLeft.x, lowerLeft.x + size.x), bx = std::max(lowerLeft.x, lowerLeft.x + size.x);
+    const float ay = std::min(lowerLeft.y, lowerLeft.y + size.y), by = std::max(lowerLeft.y, lowerLeft.y + size.y);
+    x0 = any ? std::min(x0, ax) : ax;
+    y0 = any ? std::min(y0, ay) : ay;
+    x1 = any ? std::max(x1, bx) : bx;
+    y1 = any ? std::max(y1, by) : by;
+    any = true;
+  }
+  if (!any || !(texelsPerUnit > 0)) return {};
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const TexelRect r{static_cast<int>(std::floor(x0 * texelsPerUnit)), static_cast<int>(std::floor(y0 * texelsPerUnit)), 0, 0};
+    const int w = static_cast<int>(std::ceil(x1 * texelsPerUnit)) - r.x0;
+    const int h = static_cast<int>(std::ceil(y1 * texelsPerUnit)) - r.y0;
+    if (std::max(w, h) <= kMaxSide) return {r.x0, r.y0, w, h};
+    // Coarser, so that the picture fits (the margin covers the outward rounding).
+    texelsPerUnit *= static_cast<float>(kMaxSide - 2) / static_cast<float>(std::max(w, h));
+  }
+  return {};
+}
+
+const CachedLayer* CachedLayer::usableUnderlay(const Renderer2D& out, float texelsPerUnit) const {
+  const CachedLayer* under = underlay_.get();
+  if (!under || under == this || !under->node() || !node()) return nullptr;
+  if (under->texelsPerUnit_ != texelsPerUnit || !out.holds(under->target_)) return nullptr;
+  const Affine a = node()->worldTransform(), b = under->node()->worldTransform();
+  const bool samePlace = a.scale.x == b.scale.x && a.scale.y == b.scale.y && a.offset.x == b.offset.x && a.offset.y == b.offset.y;
+  return samePlace ? under : nullptr;
+}
+
+bool CachedLayer::compose(const std::vector<Member>& members, const TexelRect& t, float texelsPerUnit,
+                          Renderer2D& out) const {
+  const CachedLayer* under = usableUnderlay(out, texelsPerUnit);
+  if (!out.beginTarget(target_, t.w, t.h)) return false;
+  if (under) {
+    const TexelRect& u = under->texels_;
+    const int x0 = std::max(t.x0, u.x0), x1 = std::min(t.x0 + t.w, u.x0 + u.w);
+    const int y0 = std::max(t.y0, u.y0), y1 = std::min(t.y0 + t.h, u.y0 + u.h);
+    if (x1 > x0 && y1 > y0) {
+      // Rows of a picture count from its top.
+      const PixelRect from{x0 - u.x0, (u.y0 + u.h) - y1, x1 - x0, y1 - y0};
+      const ScreenRect to{static_cast<float>(x0 - t.x0), static_cast<float>((t.y0 + t.h) - y1), static_cast<float>(x1 - x0),
+                          static_cast<float>(y1 - y0)};
+      out.drawTarget(under->target_, from, to, BlendMode::None, FilterMode::Nearest);
+    }
+  }
+  const float w = static_cast<float>(t.w), h = static_cast<float>(t.h);
+  const Vec2 centre{(static_cast<float>(t.x0) + w * 0.5f) / texelsPerUnit, (static_cast<float>(t.y0) + h * 0.5f) / texelsPerUnit};
+  const WorldView inside(centre, h * 0.5f / texelsPerUnit, t.w, t.h);
+  for (const Member& m : members) m.drawable->drawPlaced(inside, m.place, out);
+  out.endTarget();
+  ++compositions_;
+  return true;
+}
+
+void CachedLayer::drawStraight(const std::vector<Member>& members, const WorldView& view, const Affine& place,
+                               Renderer2D& out) const {
+  for (const Member& m : members) m.drawable->drawPlaced(view, place.compose(m.place), out);
+}
+
+void CachedLayer::drawWorld(const WorldView& view, Renderer2D& out) const {
+  if (!node()) return;
+  const std::vector<Member> list = members();
+  if (list.empty()) return;
+  const Affine world = node()->worldTransform();
+  float texelsPerUnit = view.pixelsPerUnit() * (restScale_ > 0 ? restScale_ : world.scale.y);
+  const TexelRect t = texelsOf(list, texelsPerUnit);
+  if (t.w <= 0 || t.h <= 0) return;
+  if (world.scale.x <= 0 || world.scale.y <= 0) {
+    drawStraight(list, view, world, out);
+    return;
+  }
+  scratchKey_.clear();
+  scratchKey_.add(texelsPerUnit);
+  const CachedLayer* under = usableUnderlay(out, texelsPerUnit);
+  scratchKey_.add(under);
+  scratchKey_.add(under ? under->compositions_ : 0);
+  for (const Member& m : list) {
+    scratchKey_.add(m.drawable);
+    scratchKey_.add(m.place);
+    m.drawable->writeLookKey(scratchKey_);
+  }
+  const bool kept = !composeEveryFrame_ && out.holds(target_) && texels_ == t && scratchKey_ == key_;
+  if (!kept) {
+    if (!compose(list, t, texelsPerUnit, out)) {
+      drawStraight(list, view, world, out);
+      return;
+    }
+    std::swap(key_, scratchKey_);
+    texels_ = t;
+    texelsPerUnit_ = texelsPerUnit;
+  }
+  // The picture's top-left corner on the output, on a whole pixel; texels of factor f pixels.
+  const Vec2 corner = view.worldToScreen({world.offset.x + world.scale.x * static_cast<float>(t.x0) / texelsPerUnit,
+                                          world.offset.y + world.scale.y * static_cast<float>(t.y0 + t.h) / texelsPerUnit});
+  const float fx = world.scale.x * view.pixelsPerUnit() / texelsPerUnit;
+  const float fy = world.scale.y * view.pixelsPerUnit() / texelsPerUnit;
+  const float left = std::round(corner.x), top = std::round(corner.y);
+  // Only the texels that reach the output are drawn, so that a picture far larger than the
+  // output costs what the output shows.
+  const Span cols = visibleTexels(left, fx, t.w, view.pixelWidth());
+  const Span rows = visibleTexels(top, fy, t.h, view.pixelHeight());
+  if (cols.last <= cols.first || rows.last <= rows.first) return;
+  const PixelRect source{cols.first, rows.first, cols.last - cols.first, rows.last - rows.first};
+  const ScreenRect dest{left + static_cast<float>(cols.first) * fx, top + static_cast<float>(rows.first) * fy,
+                        static_cast<float>(source.w) * fx, static_cast<float>(source.h) * fy};
+  out.drawTarget(target_, source, dest, BlendMode::Alpha, FilterMode::Linear);
+}
+
+void CachedLayer::drawPlaced(const WorldView& view, const Affine& place, Renderer2D& out) const {
+  drawStraight(members(), view, place, out);
+}
+
+bool CachedLayer::placedBounds(const Affine& place, Vec2& lowerLeft, Vec2& size) const {
+  bool any = false;
+  for (const Member& m : members()) {
+    Vec2 ll, sz;
+    if (!m.drawable->placedBounds(place.compose(m.place), ll, sz)) continue;
+    if (!any) {
+      lowerLeft = ll, size = sz;
+    } else {
+      const float x0 = std::min(lowerLeft.x, ll.x), y0 = std::min(lowerLeft.y, ll.y);
+      const float x1 = std::max(lowerLeft.x + size.x, ll.x + sz.x), y1 = std::max(lowerLeft.y + size.y, ll.y + sz.y);
+      lowerLeft = {x0, y0}, size = {x1 - x0, y1 - y0};
+    }
+    any = true;
+  }
+  return any;
+}
+
+void CachedLayer::writeLookKey(DrawKey& key) const {
+  for (const Member& m : members()) {
+    key.add(m.drawable);
+    key.add(m.place);
+    m.drawable->writeLookKey(key);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+// Draws everything below its node as one picture that is kept between frames.
+//
+// The world drawables of the layer's node and of its active descendants (its members) are
+// composed into a drawing target in the node's own space, at the resolution of its rest scale:
+// one texel per output pixel while its node's world scale is the rest scale. The camera draws the
+// layer in its members' stead, at the layer node's depth and sorting order, as one textured copy
+// that follows the node: moving or scaling the node (a camera move) moves the picture and
+// composes nothing again. The layer is composed again only when what its members draw changes
+// (a member's look, its place inside the layer, a member added or hidden), when the output's
+// pixels per unit or the rest scale change (a window resize, a new move's end) or when its
+// underlay was composed again. Without a rest scale the rest scale is the node's world scale of
+// the moment, so that a layer nobody moves on purpose is always drawn texel for pixel.
+//
+// Among themselves members are drawn in the camera's order (sorting order, depth, tree order),
+// into transparent texels. An underlay, another layer in the same space, gives its texels to this
+// layer's before the members are drawn: a layer of thin, faint lines over an opaque layer is
+// then composed over that layer's pixels and blends exactly as it would drawn straight.
+//
+// Composing every frame instead (setComposeEveryFrame) gives the same pixels; tests use it to
+// show that a kept picture is never stale. A layer inside another layer is drawn by the outer
+// one as plain members. Without drawing targets, or with a mirroring scale, members are drawn
+// straight.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/gfx/WorldDrawable.h"
+#include "engine/scene/Handle.h"
+
+namespace engine {
+
+class Node;
+
+class CachedLayer : public ComponentOf<CachedLayer, WorldDrawable> {
+ public:
+  static constexpr std::string_view TypeName = "CachedLayer";
+  // The largest side of a composed picture, in texels; a larger layer is composed coarser.
+  static constexpr int kMaxSide = 4096;
+
+  // A layer whose node has the same place in the world as this one's (null: none).
+  void setUnderlay(Handle<CachedLayer> underlay) { underlay_ = underlay; }
+
+  // The world scale its node has at rest (0: whatever it has at each draw).
+  void setRestScale(float scale) { SceneChanges::assign(restScale_, scale > 0 ? scale : 0.0f); }
+  float restScale() const { return restScale_; }
+
+  // How many times the layer was composed (each composition draws every member once).
+  std::uint64_t compositions() const { return compositions_; }
+
+  // Every layer composes at every draw while on.
+  static void setComposeEveryFrame(bool on) { composeEveryFrame_ = on; }
+
+  void drawWorld(const WorldView& view, Renderer2D& out) const override;
+  void drawPlaced(const WorldView& view, const Affine& place, Renderer2D& out) const override;
+  bool placedBounds(const Affine& place, Vec2& lowerLeft, Vec2& size) const override;
+  void writeLookKey(DrawKey& key) const override;
+
+ private:
+  struct Member {
+    const WorldDrawable* drawable;
+    Affine place;  // member node space -> layer node space
+    int order;
+    float z;
+    std::size_t treeIndex;
+  };
+  // Texels of the composed picture: columns x0 .. x0 + w, rows y0 .. y0 + h of the layer's space
+  // cut into 1 / texelsPerUnit squares (y up, as the world).
+  struct TexelRect {
+    int x0 = 0, y0 = 0, w = 0, h = 0;
+    bool operator==(const TexelRect&) const = default;
+  };
+
+  std::vector<Member> members() const;
+  TexelRect texelsOf(const std::vector<Member>& members, float& texelsPerUnit) const;
+  // True when the underlay can give its texels (same resolution, same place in the world).
+  const CachedLayer* usableUnderlay(const Renderer2D& out, float texelsPerUnit) const;
+  bool compose(const std::vector<Member>& members, const TexelRect& texels, float texelsPerUnit,
+               Renderer2D& out) const;
+  void drawStraight(const std::vector<Member>& members, const WorldView& view, const Affine& place,
+                    Renderer2D& out) const;
+
+  Handle<CachedLayer> underlay_;
+  float restScale_ = 0;
+  // The kept picture, and what it was composed from. Drawing is const for every drawable; these
+  // are a cache of what drawing made, not state of the layer.
+  mutable DrawTarget target_;
+  mutable DrawKey key_;
+  mutable DrawKey scratchKey_;
+  mutable TexelRect texels_;
+  mutable float texelsPerUnit_ = 0;
+  mutable std::uint64_t compositions_ = 0;
+  static inline bool composeEveryFrame_ = false;
+};
+
+}  // namespace engine
