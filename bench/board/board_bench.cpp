@@ -211,7 +211,11 @@ void BM_BoardCameraMove(benchmark::State& state) {
     for (double ms : frameMs) trace << ms << "\n";
   }
 }
-BENCHMARK(BM_BoardCameraMove)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_BoardCameraMove)
+    ->Args({540, 960})
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(std::getenv("TILEPAINT_BENCH_BRIEF") ? 1 : 2);
 
 // The same still pixels at their cheapest: the visible picture as one opaque texture of the
 // output's size, then the region layer (its outline and numbers over transparent texels) as one

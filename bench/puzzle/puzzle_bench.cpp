@@ -11,6 +11,8 @@
 //  - CreateArchiveMap/<size>: a generated picture to its region map with the game's cut.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -260,6 +262,10 @@ void BM_CreateArchiveMap(benchmark::State& state) {
 }
 
 void registerAll() {
+  // CI's brief run (TILEPAINT_BENCH_BRIEF set): one iteration of one puzzle each, to show that
+  // every case still runs.
+  const bool brief = std::getenv("TILEPAINT_BENCH_BRIEF") != nullptr;
+  const auto runs = [brief](int n) { return brief ? 1 : n; };
   struct FillCase {
     const char* name;
     int limit;  // puzzles timed; the plain enumeration takes seconds on some
@@ -270,11 +276,11 @@ void registerAll() {
   };
   for (const FillCase& c : fillCases) {
     benchmark::RegisterBenchmark(("FillCheck/fast/" + std::string(c.name)).c_str(),
-                                 [c](benchmark::State& s) { BM_FillCheck<true>(s, c.name, c.limit); })
+                                 [c, runs](benchmark::State& s) { BM_FillCheck<true>(s, c.name, runs(c.limit)); })
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+        ->Iterations(runs(3));
     benchmark::RegisterBenchmark(("FillCheck/plain/" + std::string(c.name)).c_str(),
-                                 [c](benchmark::State& s) { BM_FillCheck<false>(s, c.name, c.limit); })
+                                 [c, runs](benchmark::State& s) { BM_FillCheck<false>(s, c.name, runs(c.limit)); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
   }
@@ -282,7 +288,7 @@ void registerAll() {
     benchmark::RegisterBenchmark(("CreateArchiveGameMap/" + name).c_str(),
                                  [name = name](benchmark::State& s) { BM_CreateArchiveGameMap(s, name); })
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(2);
+        ->Iterations(runs(2));
   }
   benchmark::RegisterBenchmark("CreateArchiveMap", BM_CreateArchiveMap)
       ->Arg(16)
