@@ -113,7 +113,6 @@ struct DesktopRunner::Impl {
       return false;
     }
     shrinkToKnownBorders(placed);
-    keepAboveMinimum(placed);
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!r) {
@@ -121,6 +120,8 @@ struct DesktopRunner::Impl {
       return false;
     }
     renderer = detail::makeWindowRenderer(r);
+    // After the renderer: an OpenGL renderer may have made the window anew, without the limit.
+    keepAboveMinimum(placed);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r, &info);
     int w = 0, h = 0;
