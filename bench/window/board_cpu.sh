@@ -64,8 +64,9 @@ measure() {  # inside the X server: size
   t0=$(now); before=$(cpu); sleep "$seconds"; after=$(cpu); t1=$(now)
   import -window root "$out/rest_$size.png"
   span "$before" "$after" rest "$t0" "$t1"
-  # A box dragged back and forth over the middle of the region.
-  local cx=$(( w / 2 )) cy=$(( h / 2 )) d=$(( w / 12 ))
+  # A box dragged back and forth from a free cell of the region's upper left (a tile numbered
+  # 1 holds a fixed box, which a press does not start a drag on).
+  local cx=$(( w * 37 / 100 )) cy=$(( h * 31 / 100 )) d=$(( w / 10 ))
   xdotool mousemove "$cx" "$cy" mousedown 1
   local frames=$(( seconds * 60 )) i
   t0=$(now); before=$(cpu)
