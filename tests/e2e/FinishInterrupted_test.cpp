@@ -73,10 +73,12 @@ struct Disk {
   std::uintmax_t free = 0;  // nearlyFull: bytes free
 };
 
+// Writes go through untouched until `arm`; from then on they meet the disk of the row.
 class FinishingDisk {
  public:
   explicit FinishingDisk(Disk disk) : disk_(disk) {
     GArchive::fileWriter = [this](const std::filesystem::path& path, std::string_view content, std::string* error) {
+      if (!armed_) return engine::FileReplace::write(path, content, error);
       attempts.push_back(path.stem().string());
       const int number = static_cast<int>(attempts.size());
       switch (disk_.kind) {
@@ -109,10 +111,13 @@ class FinishingDisk {
   FinishingDisk(const FinishingDisk&) = delete;
   FinishingDisk& operator=(const FinishingDisk&) = delete;
 
+  void arm() { armed_ = true; }
+
   std::vector<std::string> attempts;
 
  private:
   Disk disk_;
+  bool armed_ = false;
 };
 
 struct Row {
@@ -122,8 +127,14 @@ struct Row {
 };
 
 int openRegions() {
-  const auto& record = *GData::asmapdata;
-  return static_cast<int>(record.am->groups.size()) - static_cast<int>(record.cglist.size());
+  const auto& record = GData::asmapdata;
+  if (!record || !record->am) return 0;
+  return static_cast<int>(record->am->groups.size()) - static_cast<int>(record->cglist.size());
+}
+
+bool levelComplete() {
+  const Ctrl_Game* screen = view<Ctrl_Game>();
+  return screen && screen->ButtonComplete->node()->activeInHierarchy();
 }
 
 class FinishInterrupted : public ::testing::Test {
@@ -139,16 +150,21 @@ class FinishInterrupted : public ::testing::Test {
       ASSERT_TRUE(player.waitForRegion());
       ASSERT_NE(player.solveTutorialRegion(), 0);
       player.solveLevel();
-      ASSERT_TRUE(game.waitUntil([] { return view<Ctrl_Game>()->ButtonComplete->node()->activeInHierarchy(); }, 5));
+      ASSERT_TRUE(game.waitUntil(levelComplete, 5));
       ASSERT_TRUE(game.tap(*view<Ctrl_Game>()->ButtonComplete->node()));
       ASSERT_TRUE(isOpen<Ctrl_Level>());
       ASSERT_TRUE(game.tap(*view<Ctrl_Level>()->nodelist.at(1)->Button1->node()));
       ASSERT_TRUE(isOpen<Ctrl_Game>());
       ASSERT_GE(openRegions(), 2) << "level 2 needs two regions or more";
+      // A region with nothing to draw (a single cell) finishes by itself once it comes into
+      // play; the last region is left open whichever it is.
       while (openRegions() > 1) {
+        ASSERT_TRUE(game.waitUntil([] { return openRegions() <= 1 || e2e::BoardPlayer::boardPlaying(); }));
+        if (openRegions() <= 1) break;
         ASSERT_TRUE(player.waitForRegion());
         ASSERT_NE(player.solveRegion(), 0);
       }
+      ASSERT_EQ(openRegions(), 1);
       levelRecordSize = std::filesystem::file_size(dir.path() / "lv1_2.dat");
     }
     before = snapshot(dir.path());
@@ -162,21 +178,27 @@ class FinishInterrupted : public ::testing::Test {
     ASSERT_TRUE(isOpen<Ctrl_Level>());
   }
 
-  // Plays the last region of level 2 on `disk`; the names of the files written in the order
-  // of the writes.
-  std::vector<std::string> finishOn(const std::filesystem::path& dir, Disk disk) {
+  // Plays the last region of level 2 on `disk`; `attempts` gets the names of the files
+  // written from the moment that region is drawn, in the order of the writes.
+  void finishOn(const std::filesystem::path& dir, Disk disk, std::vector<std::string>& attempts) {
     e2e::GameSession game(dir, e2e::addSeconds(kMorning, 3600));
     e2e::BoardPlayer player(game);
-    EXPECT_TRUE(game.reachHome());
-    toLevelList(game);
-    EXPECT_TRUE(game.tap(*view<Ctrl_Level>()->nodelist.at(1)->Button1->node()));
-    EXPECT_TRUE(isOpen<Ctrl_Game>());
-    EXPECT_TRUE(player.waitForRegion());
-    EXPECT_EQ(openRegions(), 1);
     FinishingDisk finishing(disk);
-    EXPECT_NE(player.solveRegion(), 0);
-    EXPECT_TRUE(game.waitUntil([] { return view<Ctrl_Game>()->ButtonComplete->node()->activeInHierarchy(); }, 5));
-    return finishing.attempts;
+    ASSERT_TRUE(game.reachHome());
+    ASSERT_NO_FATAL_FAILURE(toLevelList(game));
+    ASSERT_TRUE(game.tap(*view<Ctrl_Level>()->nodelist.at(1)->Button1->node()));
+    ASSERT_TRUE(isOpen<Ctrl_Game>());
+    ASSERT_TRUE(game.waitUntil([] { return e2e::BoardPlayer::puzzleInPlay() != nullptr; }));
+    ASSERT_EQ(openRegions(), 1);
+    finishing.arm();
+    // A region with nothing to draw finishes by itself as it comes into play.
+    ASSERT_TRUE(game.waitUntil([] { return levelComplete() || e2e::BoardPlayer::boardPlaying(); }));
+    if (!levelComplete()) {
+      ASSERT_TRUE(player.waitForRegion());
+      ASSERT_NE(player.solveRegion(), 0);
+      ASSERT_TRUE(game.waitUntil(levelComplete, 5));
+    }
+    attempts = finishing.attempts;
   }
 
   static inline Files before;
@@ -198,7 +220,8 @@ TEST_F(FinishInterrupted, EveryStopOrFailedWriteOfTheFinishingLeavesRecordsThatA
     SCOPED_TRACE(row.name);
     engine::TemporaryDataDir dir;
     restore(before, dir.path());
-    const std::vector<std::string> attempts = finishOn(dir.path(), row.disk);
+    std::vector<std::string> attempts;
+    ASSERT_NO_FATAL_FAILURE(finishOn(dir.path(), row.disk, attempts));
     if (row.disk.kind == Disk::stopsAfter && row.disk.write == 4) {
       ASSERT_GE(attempts.size(), 4u);
       EXPECT_EQ(std::vector<std::string>(attempts.begin(), attempts.begin() + 4), kFinishing) << "the order of the writes";

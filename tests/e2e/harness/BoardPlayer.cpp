@@ -1,5 +1,7 @@
 #include "tests/e2e/harness/BoardPlayer.h"
 
+#include <algorithm>
+
 #include "engine/gfx/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/board/Scene_Game.h"
@@ -94,10 +96,17 @@ int BoardPlayer::solveRegion() {
   return boardPlaying() ? 0 : id;
 }
 
+bool BoardPlayer::regionFinished(int id) {
+  const auto& record = hotfix::GData::asmapdata;
+  return record && std::find(record->cglist.begin(), record->cglist.end(), id) != record->cglist.end();
+}
+
 int BoardPlayer::solveTutorialRegion() {
   using hotfix::GameNewPlay;
   auto* screen = FW::FView::getView<hotfix::Ctrl_Game>();
-  if (!screen) return 0;
+  const smap::SArchiveGameMap* puzzle = puzzleInPlay();
+  if (!screen || !puzzle) return 0;
+  const int id = puzzle->id;
   for (int actions = 0; actions < 40 && GameNewPlay::isnewplay() && boardPlaying(); ++actions) {
     const int step = GameNewPlay::step;
     const auto stepMoved = [step] { return GameNewPlay::step != step || !GameNewPlay::isnewplay(); };
@@ -115,7 +124,9 @@ int BoardPlayer::solveTutorialRegion() {
     }
     if (!session_.waitUntil(stepMoved, 3.0f)) return 0;
   }
-  return 0;
+  // A region with no more rectangles than the hinted ones is finished before the add-time
+  // step, and finishing it ends the tutorial.
+  return !GameNewPlay::isnewplay() && regionFinished(id) ? id : 0;
 }
 
 int BoardPlayer::solveLevel(float seconds) {

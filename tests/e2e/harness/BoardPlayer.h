@@ -34,9 +34,12 @@ class BoardPlayer {
   // Draws every rectangle of the region's answer that is neither a fixed box (number 1) nor
   // covered already. The region's id when the board then stops playing it, else 0.
   int solveRegion();
+  // True when the level record in play has the region finished.
+  static bool regionFinished(int id);
   // The tutorial's region, step by step as its prompts ask: the hinted rectangles, the hint
-  // button twice, the add-time button, then the rest of the region. The region's id when it
-  // ends the tutorial, else 0.
+  // button twice, the add-time button, then the rest of the region (the steps end early when
+  // the hinted rectangles already finish it). The region's id when it ends the tutorial,
+  // else 0.
   int solveTutorialRegion();
   // Solves regions until the level is complete (the board no longer starts a region within
   // `seconds`); the number of regions solved.

@@ -1,5 +1,6 @@
 #include "tests/e2e/harness/GameSession.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/util/Random.h"
 #include "framework/FC.h"
 #include "framework/FView.h"
 #include "framework/ResBase.h"
@@ -35,6 +37,14 @@ engine::LocalDateTime addSeconds(const engine::LocalDateTime& time, long long se
   return {out.tm_year + 1900, out.tm_mon + 1, out.tm_mday, out.tm_hour, out.tm_min, out.tm_sec};
 }
 
+std::uint32_t GameSession::seed() {
+  const char* text = std::getenv("TILEPAINT_E2E_SEED");
+  if (!text || !*text) return kDefaultSeed;
+  char* end = nullptr;
+  const unsigned long value = std::strtoul(text, &end, 10);
+  return *end == '\0' ? static_cast<std::uint32_t>(value) : kDefaultSeed;
+}
+
 GameSession::GameSession(std::filesystem::path dataDir, engine::LocalDateTime clock, int width, int height)
     : dataDir_(std::move(dataDir)),
       previousDataDir_(engine::DataDir::setOverride(dataDir_)),
@@ -43,6 +53,7 @@ GameSession::GameSession(std::filesystem::path dataDir, engine::LocalDateTime cl
       height_(height),
       driver_(width, height) {
   testsupport::beginGameRun();
+  engine::Random::seed(seed());
   start_ = hotfix::buildStartScene(driver_.scene());
 }
 

@@ -9,6 +9,11 @@
 //
 // Only one session may live at a time: the game's state is static, and a session resets it
 // when it starts and when it ends.
+//
+// A session seeds the shared random generator, so that the regions and puzzles it plays are
+// the same on every run: with kDefaultSeed, or with the number in the environment variable
+// TILEPAINT_E2E_SEED (to try other cuts of the pictures).
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -26,6 +31,11 @@ engine::LocalDateTime addSeconds(const engine::LocalDateTime& time, long long se
 
 class GameSession {
  public:
+  static constexpr std::uint32_t kDefaultSeed = 20261229;
+  // The seed every session starts from: TILEPAINT_E2E_SEED when it holds a number, else
+  // kDefaultSeed.
+  static std::uint32_t seed();
+
   GameSession(std::filesystem::path dataDir, engine::LocalDateTime clock, int width = 540, int height = 960);
   ~GameSession();
   GameSession(const GameSession&) = delete;
