@@ -8,6 +8,8 @@
 //                starts (outline and tiles laid out, tiles popping in, camera in over 1 s after
 //                0.2 s). Counters: the mean and the worst frame, and frames over 16 ms. With
 //                TILEPAINT_TRACE_FRAMES=<file> every frame's CPU milliseconds go to the file.
+//   LoopAtRest   the frame loop's own passes (starts, fixed steps, updates, destroys) with the
+//                board at rest, nothing drawn: what a frame costs when there is nothing to draw.
 //   Ideal        the cheapest way to draw the same still pixels: clear, the visible picture as
 //                one opaque texture, the region layer as one blended copy.
 #include <benchmark/benchmark.h>
@@ -171,6 +173,17 @@ void BM_BoardFrameStill(benchmark::State& state) {
   for (auto _ : state) screen.frame();
 }
 BENCHMARK(BM_BoardFrameStill)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+void BM_BoardLoopAtRest(benchmark::State& state) {
+  BoardScreen screen(540, 960);
+  if (skipUnready(state, screen)) return;
+  for (auto _ : state) {
+    screen.driver.step(kFrame);
+    screen.board->Update(kFrame);
+  }
+  state.counters["nodes"] = static_cast<double>(screen.driver.scene().preOrder().size());
+}
+BENCHMARK(BM_BoardLoopAtRest)->Unit(benchmark::kMicrosecond);
 
 // One move between regions per iteration: the first region is completed, the next one starts,
 // and back again on the next iteration.

@@ -46,6 +46,7 @@ void Node::setSiblingIndex(int index) {
   auto self = std::move(list[static_cast<std::size_t>(from)]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(self));
+  scene_->treeChanged();
   SceneChanges::mark();
 }
 
@@ -71,6 +72,7 @@ void Node::setParent(Node* parent, KeepPlacement keep) {
   from.erase(it);
   parent_ = parent;
   siblings().push_back(std::move(self));
+  scene_->treeChanged();
   SceneChanges::mark();
   if (keep == KeepPlacement::World) {
     const Affine parentWorld = parent ? parent->worldTransform() : Affine{};

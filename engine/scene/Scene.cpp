@@ -38,6 +38,7 @@ Node* Scene::createNode(std::string name, Node* parent) {
   Node* raw = node.get();
   node->parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(std::move(node));
+  treeChanged();
   SceneChanges::mark();
   return raw;
 }
@@ -90,6 +91,7 @@ Node* Scene::instantiate(const Node& original) {
   copy->localPosition_ = original.worldPosition();
   Node* raw = copy.get();
   roots_.push_back(std::move(copy));
+  treeChanged();
   SceneChanges::mark();
   for (Component* c : added) guarded(*c, "onCloned", [&] { c->onCloned(map); });
   if (isLive())
@@ -103,6 +105,7 @@ void Scene::attach(Node& node, std::unique_ptr<Component> component, bool wakeNo
   Component& c = *component;
   c.node_ = &node;
   node.components_.push_back(std::move(component));
+  treeChanged();
   SceneChanges::mark();
   if (wakeNow && isLive()) wake(c);
 }
@@ -139,6 +142,7 @@ void Scene::destroyNow(Node& node) {
   auto& list = node.siblings();
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &node; });
   if (it != list.end()) list.erase(it);
+  treeChanged();
   SceneChanges::mark();
 }
 
@@ -147,6 +151,7 @@ void Scene::destroyNow(Component& component) {
   auto& list = component.node_->components_;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
   if (it != list.end()) list.erase(it);
+  treeChanged();
   SceneChanges::mark();
 }
 
@@ -172,6 +177,7 @@ static bool runnable(const Component& c) {
 }
 
 void Scene::runStarts() {
+  if (waitingToStart_.empty()) return;
   // Starts may add components; those wait for the next pass (the snapshot below).
   std::vector<Handle<Component>> batch = std::move(waitingToStart_);
   waitingToStart_.clear();
@@ -184,27 +190,36 @@ void Scene::runStarts() {
       continue;
     }
     c->started_ = true;
+    treeChanged();
     guarded(*c, "start", [&] { c->start(); });
   }
   later.insert(later.end(), waitingToStart_.begin(), waitingToStart_.end());
   waitingToStart_ = std::move(later);
 }
 
-std::vector<Handle<Component>> Scene::runnableComponents() const {
-  std::vector<Handle<Component>> out;
-  for (Node* n : preOrder())
-    for (const auto& c : n->components_)
-      if (c->started_) out.push_back(c->handle());
-  return out;
+std::shared_ptr<const Scene::ComponentList> Scene::startedComponents() const {
+  if (startedList_ && startedListVersion_ == treeVersion_) return startedList_;
+  auto list = std::make_shared<ComponentList>();
+  for (const auto& r : roots_)
+    r->walk([&list](Node& n) {
+      for (const auto& c : n.components_)
+        if (c->started_) list->push_back(c->handle());
+      return true;
+    });
+  startedList_ = std::move(list);
+  startedListVersion_ = treeVersion_;
+  return startedList_;
 }
 
 void Scene::runFixedUpdate(float dt) {
-  for (auto& h : runnableComponents())
+  const auto components = startedComponents();
+  for (const auto& h : *components)
     if (Component* c = h.get(); c && runnable(*c)) guarded(*c, "fixedUpdate", [&] { c->fixedUpdate(dt); });
 }
 
 void Scene::runUpdate(float dt) {
-  for (auto& h : runnableComponents())
+  const auto components = startedComponents();
+  for (const auto& h : *components)
     if (Component* c = h.get(); c && runnable(*c)) guarded(*c, "update", [&] { c->update(dt); });
 }
 

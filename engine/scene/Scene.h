@@ -11,6 +11,7 @@
 //
 // A template store (Role::Templates) holds template trees for instantiation: its
 // components never wake, start or update.
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -92,11 +93,20 @@ class Scene {
     std::string objectName, method, text;
   };
   std::deque<Message> messages_;
+  // The started components in pre-order, kept between passes while the tree and the set of
+  // started components stay as they were: a scene at rest walks nothing. Passes hold the list
+  // they began with, so a change during a pass makes a new list and leaves theirs whole.
+  using ComponentList = std::vector<Handle<Component>>;
+  std::uint64_t treeVersion_ = 0;
+  mutable std::uint64_t startedListVersion_ = ~std::uint64_t{0};
+  mutable std::shared_ptr<const ComponentList> startedList_;
 
   void wake(Component& c);
   void attach(Node& node, std::unique_ptr<Component> component, bool wakeNow);
   std::unique_ptr<Node> cloneTree(const Node& original, CloneMap& map, std::vector<Component*>& added);
-  std::vector<Handle<Component>> runnableComponents() const;
+  // Nodes added, freed, re-parented or reordered; components added, freed or started.
+  void treeChanged() { ++treeVersion_; }
+  std::shared_ptr<const ComponentList> startedComponents() const;
   void destroyNow(Node& node);
   void destroyNow(Component& component);
   void callOnDestroy(Node& node);

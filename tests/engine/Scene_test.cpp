@@ -239,6 +239,81 @@ TEST(Scene, DestroyDuringAPassSkipsTheRestOfThatNodeSafely) {
                                                "killer.update", "victim.destroy"}));
 }
 
+namespace {
+// The update and fixed-update entries of a journal, in order.
+std::vector<std::string> updatesOf(const std::vector<std::string>& journal) {
+  std::vector<std::string> out;
+  for (const std::string& e : journal)
+    if (e.ends_with(".update") || e.ends_with(".fixed")) out.push_back(e);
+  return out;
+}
+}  // namespace
+
+TEST(Scene, UpdateOrderFollowsEveryChangeToTheTreeMadeBetweenOrDuringFrames) {
+  std::vector<std::string> journal;
+  Scene s;
+  Node* a = s.createNode("a");
+  Node* b = s.createNode("b");
+  Node* c = s.createNode("c", b);
+  a->addComponent<Spy>(&journal, "a");
+  b->addComponent<Spy>(&journal, "b");
+  c->addComponent<Spy>(&journal, "c");
+  frame(s);
+  Spy* extra = nullptr;
+  struct Step {
+    const char* what;
+    std::function<void()> change;  // between frames
+    std::vector<std::string> frame;
+  };
+  const std::vector<Step> steps = {
+      {"at rest", [] {}, {"a.update", "b.update", "c.update"}},
+      {"moved among siblings", [&] { b->setSiblingIndex(0); }, {"b.update", "c.update", "a.update"}},
+      {"re-parented", [&] { c->setParent(a); }, {"b.update", "a.update", "c.update"}},
+      {"made the first root",
+       [&] {
+         c->setParent(nullptr);
+         c->setSiblingIndex(0);
+       },
+       {"c.update", "b.update", "a.update"}},
+      {"deactivated", [&] { a->setActive(false); }, {"c.update", "b.update"}},
+      {"re-activated", [&] { a->setActive(true); }, {"c.update", "b.update", "a.update"}},
+      {"a component added", [&] { extra = a->addComponent<Spy>(&journal, "extra"); },
+       {"c.update", "b.update", "a.update", "extra.update"}},
+      {"a component freed",
+       [&] {
+         extra->destroy();
+         s.flushDestroyed();
+       },
+       {"c.update", "b.update", "a.update"}},
+      {"a node freed",
+       [&] {
+         b->destroy();
+         s.flushDestroyed();
+       },
+       {"c.update", "a.update"}},
+      {"a copy instantiated first", [&] { s.instantiate(*a)->setSiblingIndex(0); },
+       {"a.update", "c.update", "a.update"}},
+      {"moved during the pass: this pass keeps its order",
+       [&] {
+         s.root(0)->getComponent<Spy>()->onUpdate = [&, moved = false](Spy&) mutable {
+           if (!moved) s.find("c")->setSiblingIndex(0);
+           moved = true;
+         };
+       },
+       {"a.update", "c.update", "a.update"}},
+      {"the pass after that move", [] {}, {"c.update", "a.update", "a.update"}},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    journal.clear();
+    frame(s);
+    EXPECT_EQ(updatesOf(journal), step.frame) << step.what;
+  }
+  journal.clear();
+  s.runFixedUpdate(0.02f);
+  EXPECT_EQ(updatesOf(journal), (std::vector<std::string>{"c.fixed", "a.fixed", "a.fixed"}));
+}
+
 TEST(Scene, ComponentsAreFoundByTypeIncludingSubclasses) {
   Scene s;
   Node* n = s.createNode("n");
