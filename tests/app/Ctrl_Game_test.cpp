@@ -324,6 +324,9 @@ TEST_F(CtrlGameTest, TheScreenDoesNotOpenWithoutABoardOrARecord) {
 
 TEST_F(CtrlGameTest, AnOpeningShowsTheOpenedLevelsPercentNotThePreviousCountUp) {
   setCounts(100, 110);
+  // The board's last report is made by hand: in play it would bring its next region into play
+  // during the count-up, and one that is whole at once adds its tiles beyond the faked total.
+  GData::gamemode = 2;
   openGame();
   record().finishcount = 110;
   game->completeLevel();
