@@ -23,6 +23,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/util/Random.h"
+#include "puzzle/SRandom.h"
 #include "framework/BundleRes.h"
 #include "framework/FC.h"
 #include "framework/FScene.h"
@@ -87,7 +88,9 @@ class BoardFixture : public ::testing::Test {
     FW::FView::reset();
     FW::FSound::reset();
     FW::FScene::reset();
+    // Both generators seeded: the region in play and the numbers cut into it are the same every run.
     engine::Random::seed(11);
+    smap::SRandom::seed(11);
     package = std::make_shared<engine::AssetPackage>("DefaultPackage", TILEPAINT_ASSET_DIR);
     previousRes = std::move(FW::FC::Res);
     FW::FC::Res = std::make_unique<FW::BundleRes>(package, driver.scene());
