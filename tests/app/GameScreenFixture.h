@@ -17,6 +17,7 @@
 #include "engine/gfx/FrameRenderer.h"
 #include "engine/loop/TestDriver.h"
 #include "engine/platform/DataDir.h"
+#include "engine/util/Random.h"
 #include "framework/FC.h"
 #include "framework/FScene.h"
 #include "framework/FSound.h"
@@ -44,6 +45,8 @@ class GameScreenFixture : public ::testing::Test {
 
   void SetUp() override {
     testsupport::beginGameRun();
+    // The game draws every region and every cut from this generator: the same board each run.
+    engine::Random::seed(20261229);
     start = hotfix::buildStartScene(driver.scene());
     driver.runFor(1.2f, 0.05f);  // loading view, then the home view
     ASSERT_TRUE(FW::FView::getView<hotfix::Ctrl_Home>()->isOpen());
