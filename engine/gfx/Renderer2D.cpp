@@ -24,7 +24,7 @@ struct TextureCopy {
   SDL_Texture* grey = nullptr;
 };
 
-// A stretched copy of part of a texture, kept at one destination size (software output only).
+// A stretched copy of part of a texture, kept at one destination size.
 struct ScaledCopy {
   std::uint64_t textureId = 0;
   PixelRect source;
@@ -203,9 +203,14 @@ struct Renderer2D::Impl {
   // the result while texture, source rectangle, filter and destination size stay the same; the
   // blit of the kept copy is then exactly the backend's own last step.
   SDL_Texture* scaledCopyOf(const Texture& texture, const PixelRect& source, int w, int h) {
-    auto it = std::find_if(scaledCopies.begin(), scaledCopies.end(), [&](const ScaledCopy& c) {
-      return c.textureId == texture.id() && c.source == source;
-    });
+    // One held at this size first; else one of the same area not drawn yet this frame, rescaled
+    // (an area drawn at two sizes in a frame keeps a copy of each, instead of scaling every draw).
+    const auto same = [&](const ScaledCopy& c) { return c.textureId == texture.id() && c.source == source; };
+    auto it = std::find_if(scaledCopies.begin(), scaledCopies.end(),
+                           [&](const ScaledCopy& c) { return same(c) && c.width == w && c.height == h; });
+    if (it == scaledCopies.end())
+      it = std::find_if(scaledCopies.begin(), scaledCopies.end(),
+                        [&](const ScaledCopy& c) { return same(c) && !c.usedThisFrame; });
     if (it == scaledCopies.end()) {
       scaledCopies.push_back(ScaledCopy{texture.id(), source, texture.lifeToken()});
       it = scaledCopies.end() - 1;
@@ -261,8 +266,7 @@ struct Renderer2D::Impl {
     if (!keepScaledCopies || !software || inTarget || o.grayscale > 0.0f) return false;
     if (source.x < 0 || source.y < 0 || source.x + source.w > texture.width() || source.y + source.h > texture.height())
       return false;
-    // The backend's own rounding of a destination: toward zero.
-    const SDL_Rect d{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w), static_cast<int>(dest.h)};
+    const SDL_Rect d = backendRect(dest);
     if (d.w <= 0 || d.h <= 0 || (d.w == source.w && d.h == source.h)) return false;
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer, &outW, &outH);
@@ -276,6 +280,32 @@ struct Renderer2D::Impl {
     const SDL_Rect whole{0, 0, d.w, d.h};
     SDL_RenderCopy(renderer, scaled, &whole, &d);
     return true;
+  }
+
+  // Into a drawing target, a nearest-sampled area stretched to a size other than its own is
+  // scaled here, by the software output's own scaler, and the copy drawn texel for pixel at
+  // whole pixels. A GPU backend sampling the stretch itself puts some pixel centres exactly on
+  // texel edges (18 pixels for 32 texels: centre 13 falls on texel 24.0) and breaks those ties
+  // differently from quad to quad, so one of two equal neighbours drew a one-texel line two
+  // pixels wide; the copy has no ties, and every backend composes the same pixels.
+  bool drawExactCopy(const Texture& texture, const PixelRect& source, const SDL_FRect& dest, const DrawOptions& o) {
+    if (!inTarget || texture.filter() != FilterMode::Nearest || o.grayscale > 0.0f) return false;
+    if (source.x < 0 || source.y < 0 || source.x + source.w > texture.width() || source.y + source.h > texture.height())
+      return false;
+    const SDL_Rect d = backendRect(dest);
+    if (d.w <= 0 || d.h <= 0 || (d.w == source.w && d.h == source.h)) return false;
+    SDL_Texture* scaled = scaledCopyOf(texture, source, d.w, d.h);
+    if (!scaled) return false;
+    setLook(scaled, o.tint, 1.0f, o.blend);
+    SDL_SetTextureScaleMode(scaled, SDL_ScaleModeNearest);
+    const SDL_Rect whole{0, 0, d.w, d.h};
+    SDL_RenderCopy(renderer, scaled, &whole, &d);
+    return true;
+  }
+
+  // The software backend's own rounding of a destination: toward zero.
+  static SDL_Rect backendRect(const SDL_FRect& dest) {
+    return {static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w), static_cast<int>(dest.h)};
   }
 
   // A texture area of one colour, drawn as a rectangle filled with that colour times the tint:
@@ -462,6 +492,7 @@ void Renderer2D::drawTexture(const Texture& texture, const PixelRect& source, co
     look.blend = BlendMode::None;
   if (flip == SDL_FLIP_NONE && impl_->drawUniform(texture, source, dst, look)) return;
   if (flip == SDL_FLIP_NONE && impl_->drawScaledCopy(texture, source, dst, look)) return;
+  if (flip == SDL_FLIP_NONE && impl_->drawExactCopy(texture, source, dst, look)) return;
   impl_->drawTwoPass(texture, look, [&](SDL_Texture* t, float) {
     if (flip == SDL_FLIP_NONE) {
       SDL_RenderCopyF(r, t, &src, &dst);

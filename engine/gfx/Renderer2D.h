@@ -22,7 +22,10 @@
 // Drawing targets: a picture held by the backend (an SDL render target, on the software output
 // and OpenGL alike) that draws can go into instead of the output, and that is then drawn like a
 // texture. A DrawTarget names one; its backend texture lives while the DrawTarget does and the
-// renderer that made it lives, and is freed at present() once the DrawTarget is gone.
+// renderer that made it lives, and is freed at present() once the DrawTarget is gone. Into a
+// target, a nearest-sampled texture area stretched to another size is scaled by the software
+// output's scaler and drawn texel for pixel, so every backend composes the same pixels (a GPU's
+// own sampling breaks ties at texel edges differently from one quad to the next).
 #include <cstdint>
 #include <memory>
 #include <span>

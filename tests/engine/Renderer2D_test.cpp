@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <span>
 
 using namespace engine;
 
@@ -318,4 +319,73 @@ TEST(Renderer2D, KeptScaledCopiesFollowEveryChange) {
     plain->drawTexture(*texture, source, dest, look);
     EXPECT_EQ(kept->readPixels().bytes(), plain->readPixels().bytes()) << "after a change of " << change.name;
   }
+}
+
+namespace {
+
+// A 32 x 32 corner piece of an outline: clear, a one-texel shadow column at x 23, then the
+// line, all opaque (a target blends half-transparent texels once more than a straight draw);
+// the picture a region's corner quarter draws at a fraction of its texels.
+std::shared_ptr<Texture> outlineQuarter() {
+  Bitmap b(32, 32, Rgba8{0, 0, 0, 0});
+  for (int y = 0; y < 32; ++y) {
+    b.set(23, y, Rgba8{230, 0, 0, 255});
+    for (int x = 24; x < 32; ++x) b.set(x, y, Rgba8{60, 60, 250, 255});
+  }
+  auto t = Texture::fromBitmap(b, "quarter");
+  t->setFilter(FilterMode::Nearest);
+  return t;
+}
+
+// The shadow-coloured (red) pixels along row y, from x0 for w pixels.
+int shadowWidth(const Bitmap& px, int x0, int w, int y) {
+  int n = 0;
+  for (int x = x0; x < x0 + w; ++x) n += px.at(x, y).r > 100 && px.at(x, y).g < 60 && px.at(x, y).b < 100 ? 1 : 0;
+  return n;
+}
+
+struct QuarterDraw {
+  ScreenRect dest;
+  DrawOptions look;
+};
+
+// Draws the quarters into the output straight, or into a target first that is then drawn
+// texel for pixel over the same backdrop.
+Bitmap drawQuarters(std::span<const QuarterDraw> draws, bool throughTarget, int frames = 1) {
+  auto r = target(120, 40);
+  auto quarter = outlineQuarter();
+  DrawTarget layer;
+  for (int f = 0; f < frames; ++f) {
+    backdrop(*r);
+    if (throughTarget) {
+      EXPECT_TRUE(r->beginTarget(layer, 120, 40));
+      for (const auto& d : draws) r->drawTexture(*quarter, {0, 0, 32, 32}, d.dest, d.look);
+      r->endTarget();
+      r->drawTarget(layer, {0, 0, 120, 40}, {0, 0, 120, 40});
+    } else {
+      for (const auto& d : draws) r->drawTexture(*quarter, {0, 0, 32, 32}, d.dest, d.look);
+    }
+    if (f + 1 < frames) r->present();
+  }
+  return r->readPixels();
+}
+
+}  // namespace
+
+TEST(Renderer2D, QuartersStretchedIntoATargetDrawTheirEdgesAlikeAndAsDrawnStraight) {
+  DrawOptions tinted;
+  tinted.tint = Color(0.8f, 0.9f, 1.0f, 1.0f);
+  // 18 pixels for 32 texels: pixel centre 13 of each quarter lies exactly on texel 24.0, the
+  // edge between the shadow and the line.
+  const QuarterDraw row[] = {{{0, 2, 18, 18}, {}}, {{18, 2, 18, 18}, {}}, {{36, 2, 18, 18}, tinted},
+                             {{54, 2, 18, 18}, {}}, {{72.6f, 2.4f, 18, 18}, {}}, {{90, 20, 19, 19}, {}},
+                             {{0, 20, 18, 18}, {}}, {{18, 20, 36, 18}, {}}};
+  const Bitmap composed = drawQuarters(row, true);
+  EXPECT_EQ(composed.bytes(), drawQuarters(row, false).bytes()) << "composed into a target, as drawn straight";
+  EXPECT_EQ(drawQuarters(row, true, 3).bytes(), composed.bytes()) << "from kept copies in later frames";
+  const int first = shadowWidth(composed, 0, 18, 10);
+  for (int x0 : {18, 36, 54})
+    for (int y : {3, 10, 19}) EXPECT_EQ(shadowWidth(composed, x0, 18, y), first) << "quarter at " << x0 << ", row " << y;
+  EXPECT_EQ(shadowWidth(composed, 0, 18, 30), first) << "the second row of quarters";
+  EXPECT_EQ(first, 1) << "a one-texel shadow at 18 pixels for 32 texels";
 }
