@@ -282,14 +282,15 @@ struct Renderer2D::Impl {
     return true;
   }
 
-  // Into a drawing target, a nearest-sampled area stretched to a size other than its own is
-  // scaled here, by the software output's own scaler, and the copy drawn texel for pixel at
+  // Into a drawing target of a GPU backend, a nearest-sampled area stretched to a size other
+  // than its own is scaled here, by the software output's own scaler, and the copy drawn texel for pixel at
   // whole pixels. A GPU backend sampling the stretch itself puts some pixel centres exactly on
   // texel edges (18 pixels for 32 texels: centre 13 falls on texel 24.0) and breaks those ties
   // differently from quad to quad, so one of two equal neighbours drew a one-texel line two
-  // pixels wide; the copy has no ties, and every backend composes the same pixels.
+  // pixels wide; the copy has no ties. The software output scales consistently by itself and
+  // draws as before.
   bool drawExactCopy(const Texture& texture, const PixelRect& source, const SDL_FRect& dest, const DrawOptions& o) {
-    if (!inTarget || texture.filter() != FilterMode::Nearest || o.grayscale > 0.0f) return false;
+    if (software || !inTarget || texture.filter() != FilterMode::Nearest || o.grayscale > 0.0f) return false;
     if (source.x < 0 || source.y < 0 || source.x + source.w > texture.width() || source.y + source.h > texture.height())
       return false;
     const SDL_Rect d = backendRect(dest);

@@ -23,9 +23,9 @@
 // and OpenGL alike) that draws can go into instead of the output, and that is then drawn like a
 // texture. A DrawTarget names one; its backend texture lives while the DrawTarget does and the
 // renderer that made it lives, and is freed at present() once the DrawTarget is gone. Into a
-// target, a nearest-sampled texture area stretched to another size is scaled by the software
-// output's scaler and drawn texel for pixel, so every backend composes the same pixels (a GPU's
-// own sampling breaks ties at texel edges differently from one quad to the next).
+// target on a GPU backend, a nearest-sampled texture area stretched to another size is scaled by
+// the software output's scaler and drawn texel for pixel (the GPU's own sampling breaks ties at
+// texel edges differently from one quad to the next, so equal neighbours drew unlike).
 #include <cstdint>
 #include <memory>
 #include <span>
