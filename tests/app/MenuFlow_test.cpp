@@ -266,7 +266,7 @@ TEST_P(WholeRecordShownTest, IsFinishedEverywhereAndOpensTheCompletedDialogForNo
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, WholeRecordShownTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "right" : "wrong"; });
+                         [](const auto& shown) { return shown.param ? "right" : "wrong"; });
 
 TEST_F(MenuFlowTest, ClosingTheCompletedDialogLeavesTheListAsItWas) {
   storeTutorialDone(true);

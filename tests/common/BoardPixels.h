@@ -68,7 +68,7 @@ inline void expectOutlineCorners(const engine::Bitmap& frame, const hotfix::Scen
   for (const auto& t : region.tiles) {
     const int x = t.x + region.x, y = t.y + region.y;
     const hotfix::SceneTileNode* node = board.stile->getGameTile(x, y);
-    for (const auto [dx, dy] : {std::pair{-1, -1}, std::pair{1, -1}, std::pair{-1, 1}, std::pair{1, 1}}) {
+    for (const auto& [dx, dy] : {std::pair{-1, -1}, std::pair{1, -1}, std::pair{-1, 1}, std::pair{1, 1}}) {
       if (node && node->box) continue;
       // Offsets into the cell from its side (dx) and its top or bottom (dy).
       auto at = [&](float fromSide, float fromEnd) {

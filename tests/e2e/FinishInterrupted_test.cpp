@@ -41,15 +41,8 @@ using namespace hotfix;
 constexpr engine::LocalDateTime kMorning{2026, 5, 2, 9, 0, 0};
 const std::vector<std::string> kFinishing = {"lv1_2", "saved", "bagdatas", "gameaddata"};
 
-template <class V>
-V* view() {
-  return FW::FView::getView<V>();
-}
-template <class V>
-bool isOpen() {
-  V* v = view<V>();
-  return v && v->isOpen();
-}
+using e2e::isOpen;
+using e2e::view;
 
 using Files = std::map<std::string, std::string>;
 

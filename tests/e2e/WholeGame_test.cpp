@@ -45,15 +45,8 @@ using namespace hotfix;
 constexpr engine::LocalDateTime kMorning{2026, 3, 14, 9, 0, 0};
 constexpr int kLevels = 12;
 
-template <class V>
-V* view() {
-  return FW::FView::getView<V>();
-}
-template <class V>
-bool isOpen() {
-  V* v = view<V>();
-  return v && v->isOpen();
-}
+using e2e::isOpen;
+using e2e::view;
 std::string levelName(int n) { return "lv1_" + std::to_string(n); }
 
 class WholeGame : public ::testing::Test {

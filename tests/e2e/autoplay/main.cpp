@@ -42,11 +42,7 @@ using namespace hotfix;
 
 constexpr engine::LocalDateTime kFirstDay{2026, 1, 1, 9, 0, 0};
 
-template <class V>
-bool isOpen() {
-  V* v = FW::FView::getView<V>();
-  return v && v->isOpen();
-}
+using e2e::isOpen;
 
 class AutoPlay {
  public:

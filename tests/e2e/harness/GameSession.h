@@ -23,6 +23,7 @@
 #include "engine/loop/TestDriver.h"
 #include "engine/platform/LocalClock.h"
 #include "engine/scene/Node.h"
+#include "framework/FView.h"
 
 namespace e2e {
 
@@ -91,5 +92,16 @@ class GameSession {
   hotfix::StartScene start_;
   std::function<void()> frameHook_;
 };
+
+// The registered view of type V, and whether it is open now.
+template <class V>
+V* view() {
+  return FW::FView::getView<V>();
+}
+template <class V>
+bool isOpen() {
+  V* v = view<V>();
+  return v && v->isOpen();
+}
 
 }  // namespace e2e
