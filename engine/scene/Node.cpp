@@ -16,6 +16,10 @@ Node::~Node() {
   components_.clear();
 }
 
+void Node::setActive(bool active) {
+  if (SceneChanges::assign(active_, active)) scene_->treeChanged();
+}
+
 bool Node::activeInHierarchy() const {
   for (const Node* n = this; n; n = n->parent_)
     if (!n->active_) return false;

@@ -46,7 +46,7 @@ class Node : public SceneObject {
   // --- activity: a node is active in the hierarchy when it and all its ancestors are ---
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;
-  void setActive(bool active) { SceneChanges::assign(active_, active); }
+  void setActive(bool active);
 
   // --- hierarchy ---
   Node* parent() const { return parent_; }

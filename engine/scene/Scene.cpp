@@ -122,12 +122,14 @@ void Scene::wake(Component& c) {
 void Scene::destroy(Node* node) {
   if (!node || node->destroyPending_) return;
   node->destroyPending_ = true;
+  treeChanged();
   nodesToDestroy_.push_back(node->handle());
 }
 
 void Scene::destroy(Component* component) {
   if (!component || component->destroyPending_) return;
   component->destroyPending_ = true;
+  treeChanged();
   componentsToDestroy_.push_back(component->handle());
 }
 
@@ -177,7 +179,9 @@ static bool runnable(const Component& c) {
 }
 
 void Scene::runStarts() {
-  if (waitingToStart_.empty()) return;
+  // Those that could not start stay unable until the tree changes.
+  if (waitingToStart_.empty() || startsCheckedVersion_ == treeVersion_) return;
+  const std::uint64_t version = treeVersion_;
   // Starts may add components; those wait for the next pass (the snapshot below).
   std::vector<Handle<Component>> batch = std::move(waitingToStart_);
   waitingToStart_.clear();
@@ -195,6 +199,7 @@ void Scene::runStarts() {
   }
   later.insert(later.end(), waitingToStart_.begin(), waitingToStart_.end());
   waitingToStart_ = std::move(later);
+  if (treeVersion_ == version) startsCheckedVersion_ = version;  // none started, nothing changed
 }
 
 std::shared_ptr<const Scene::ComponentList> Scene::startedComponents() const {
@@ -203,7 +208,7 @@ std::shared_ptr<const Scene::ComponentList> Scene::startedComponents() const {
   for (const auto& r : roots_)
     r->walk([&list](Node& n) {
       for (const auto& c : n.components_)
-        if (c->started_) list->push_back(c->handle());
+        if (c->started_) list->push_back({c.get(), c->handle(), runnable(*c)});
       return true;
     });
   startedList_ = std::move(list);
@@ -211,16 +216,24 @@ std::shared_ptr<const Scene::ComponentList> Scene::startedComponents() const {
   return startedList_;
 }
 
-void Scene::runFixedUpdate(float dt) {
+template <class Call>
+void Scene::runStarted(const char* hookName, Call&& call) {
   const auto components = startedComponents();
-  for (const auto& h : *components)
-    if (Component* c = h.get(); c && runnable(*c)) guarded(*c, "fixedUpdate", [&] { c->fixedUpdate(dt); });
+  const std::uint64_t version = treeVersion_;
+  for (const Started& s : *components) {
+    const bool unchanged = treeVersion_ == version;  // the list's answers still hold
+    Component* c = unchanged ? s.component : s.handle.get();
+    if (!c || !(unchanged ? s.runnable : runnable(*c))) continue;
+    guarded(*c, hookName, [&] { call(*c); });
+  }
+}
+
+void Scene::runFixedUpdate(float dt) {
+  runStarted("fixedUpdate", [dt](Component& c) { c.fixedUpdate(dt); });
 }
 
 void Scene::runUpdate(float dt) {
-  const auto components = startedComponents();
-  for (const auto& h : *components)
-    if (Component* c = h.get(); c && runnable(*c)) guarded(*c, "update", [&] { c->update(dt); });
+  runStarted("update", [dt](Component& c) { c.update(dt); });
 }
 
 void Scene::applicationPause(bool paused) {

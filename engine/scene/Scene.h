@@ -93,20 +93,31 @@ class Scene {
     std::string objectName, method, text;
   };
   std::deque<Message> messages_;
-  // The started components in pre-order, kept between passes while the tree and the set of
-  // started components stay as they were: a scene at rest walks nothing. Passes hold the list
-  // they began with, so a change during a pass makes a new list and leaves theirs whole.
-  using ComponentList = std::vector<Handle<Component>>;
+  // The started components in pre-order, each with whether it could run then, kept between
+  // passes while nothing that decides either has changed: a scene at rest walks nothing.
+  // Passes hold the list they began with, so a change during a pass makes a new list and
+  // leaves theirs whole; after such a change the pass asks each component afresh.
+  struct Started {
+    Component* component;
+    Handle<Component> handle;
+    bool runnable;
+  };
+  using ComponentList = std::vector<Started>;
   std::uint64_t treeVersion_ = 0;
   mutable std::uint64_t startedListVersion_ = ~std::uint64_t{0};
   mutable std::shared_ptr<const ComponentList> startedList_;
+  // The version at which every component waiting to start was found unable to start.
+  std::uint64_t startsCheckedVersion_ = ~std::uint64_t{0};
 
   void wake(Component& c);
   void attach(Node& node, std::unique_ptr<Component> component, bool wakeNow);
   std::unique_ptr<Node> cloneTree(const Node& original, CloneMap& map, std::vector<Component*>& added);
-  // Nodes added, freed, re-parented or reordered; components added, freed or started.
+  // Nodes added, freed, re-parented, reordered, activated or deactivated; components added,
+  // freed or started; a destroy asked for.
   void treeChanged() { ++treeVersion_; }
   std::shared_ptr<const ComponentList> startedComponents() const;
+  template <class Call>
+  void runStarted(const char* hookName, Call&& call);
   void destroyNow(Node& node);
   void destroyNow(Component& component);
   void callOnDestroy(Node& node);

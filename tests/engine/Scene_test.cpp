@@ -302,6 +302,12 @@ TEST(Scene, UpdateOrderFollowsEveryChangeToTheTreeMadeBetweenOrDuringFrames) {
        },
        {"a.update", "c.update", "a.update"}},
       {"the pass after that move", [] {}, {"c.update", "a.update", "a.update"}},
+      {"the last deactivated", [&] { a->setActive(false); }, {"c.update", "a.update"}},
+      {"activated during the pass by the first: called in this pass",
+       [&] {
+         c->getComponent<Spy>()->onUpdate = [&](Spy&) { a->setActive(true); };
+       },
+       {"c.update", "a.update", "a.update"}},
   };
   for (const Step& step : steps) {
     step.change();
