@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/gfx/Png.h"
@@ -282,19 +283,30 @@ struct Renderer2D::Impl {
     return true;
   }
 
-  // Into a drawing target of a GPU backend, a nearest-sampled area stretched to a size other
-  // than its own is scaled here, by the software output's own scaler, and the copy drawn texel for pixel at
-  // whole pixels. A GPU backend sampling the stretch itself puts some pixel centres exactly on
-  // texel edges (18 pixels for 32 texels: centre 13 falls on texel 24.0) and breaks those ties
-  // differently from quad to quad, so one of two equal neighbours drew a one-texel line two
-  // pixels wide; the copy has no ties. The software output scales consistently by itself and
-  // draws as before.
+  // Some stretched draws are better scaled here, by the software output's own scaler, into a
+  // kept copy drawn texel for pixel at whole pixels:
+  // - into a drawing target of a GPU backend, a nearest-sampled area: the GPU sampling the
+  //   stretch puts some pixel centres exactly on texel edges (18 pixels for 32 texels: centre 13
+  //   falls on texel 24.0) and breaks those ties differently from quad to quad, so one of two
+  //   equal neighbours drew a one-texel line two pixels wide; the copy has no ties;
+  // - on the software output, a draw the clip cuts: the backend maps the clip back onto the
+  //   source and rounds it again, so the part inside samples other texels than the same draw
+  //   uncut (a one-texel cell's edge a pixel off); the copy is cut exactly. Uncut, the backend
+  //   scales the same way by itself and draws as before. Left to the backend: an untinted alpha
+  //   blend of nearest-sampled texels partly see-through, which the backend blends with other
+  //   rounding when it stretches than when it copies texel for pixel.
   bool drawExactCopy(const Texture& texture, const PixelRect& source, const SDL_FRect& dest, const DrawOptions& o) {
-    if (software || !inTarget || texture.filter() != FilterMode::Nearest || o.grayscale > 0.0f) return false;
+    if (o.grayscale > 0.0f) return false;
     if (source.x < 0 || source.y < 0 || source.x + source.w > texture.width() || source.y + source.h > texture.height())
       return false;
     const SDL_Rect d = backendRect(dest);
     if (d.w <= 0 || d.h <= 0 || (d.w == source.w && d.h == source.h)) return false;
+    const bool ties = !software && inTarget && texture.filter() == FilterMode::Nearest;
+    const std::optional<PixelRect> clip = software ? clipCutting(d) : std::nullopt;
+    const bool blendsAlike = !(o.blend == BlendMode::Alpha && texture.filter() == FilterMode::Nearest &&
+                               untinted(o.tint) && texture.hasPartialAlpha(source));
+    if (!ties && !(clip && blendsAlike)) return false;
+    if (clip && clip->empty()) return true;  // wholly clipped away
     SDL_Texture* scaled = scaledCopyOf(texture, source, d.w, d.h);
     if (!scaled) return false;
     setLook(scaled, o.tint, 1.0f, o.blend);
@@ -302,6 +314,17 @@ struct Renderer2D::Impl {
     const SDL_Rect whole{0, 0, d.w, d.h};
     SDL_RenderCopy(renderer, scaled, &whole, &d);
     return true;
+  }
+
+  static bool untinted(Color tint) { return (channel(tint.r) & channel(tint.g) & channel(tint.b) & channel(tint.a)) == 255; }
+
+  // The clip's rectangle when it leaves part of `d` out; nothing when `d` lies wholly inside.
+  std::optional<PixelRect> clipCutting(const SDL_Rect& d) const {
+    const std::optional<PixelRect> clip = clipRect();
+    if (!clip) return std::nullopt;
+    const PixelRect inside = intersect(*clip, {d.x, d.y, d.w, d.h});
+    if (inside.x == d.x && inside.y == d.y && inside.w == d.w && inside.h == d.h) return std::nullopt;
+    return inside;
   }
 
   // The software backend's own rounding of a destination: toward zero.
@@ -343,7 +366,7 @@ struct Renderer2D::Impl {
     PixelRect area = intersect({d.x, d.y, d.w, d.h}, {0, 0, outW, outH});
     for (const auto& c : clips) area = intersect(area, c);
     const Uint8 r = channel(tint.r), g = channel(tint.g), b = channel(tint.b), a = channel(tint.a);
-    if ((r & g & b & a) == 255) return false;
+    if (untinted(tint)) return false;
     SDL_RenderFlush(renderer);  // everything drawn before lies under this
     SDL_Surface* out = outputSurface();
     if (!out || out->w < outW || out->h < outH) return false;
@@ -374,13 +397,21 @@ struct Renderer2D::Impl {
     }
   }
 
+  // The intersection of every pushed rectangle; nothing when none is pushed.
+  std::optional<PixelRect> clipRect() const {
+    if (clips.empty()) return std::nullopt;
+    PixelRect r = clips.front();
+    for (const auto& c : clips) r = intersect(r, c);
+    return r;
+  }
+
   void applyClip() {
-    if (clips.empty()) {
+    const std::optional<PixelRect> clip = clipRect();
+    if (!clip) {
       SDL_RenderSetClipRect(renderer, nullptr);
       return;
     }
-    PixelRect r = clips.front();
-    for (const auto& c : clips) r = intersect(r, c);
+    const PixelRect r = *clip;
     if (r.empty()) {
       // SDL treats an empty clip rectangle as "no clipping"; clip to a pixel outside the output.
       SDL_Rect outside{-2, -2, 1, 1};

@@ -76,20 +76,29 @@ void Texture::replace(Bitmap pixels) {
 
 bool Texture::savePng(const std::string& path) const { return Png::save(pixels_, path); }
 
-bool Texture::isOpaque(const PixelRect& rect) const {
-  if (opaqueRectsVersion_ != version_) {
-    opaqueRects_.clear();
-    opaqueRectsVersion_ = version_;
+Texture::Alphas Texture::alphasOf(const PixelRect& rect) const {
+  if (alphaRectsVersion_ != version_) {
+    alphaRects_.clear();
+    alphaRectsVersion_ = version_;
   }
   const auto key = std::make_tuple(rect.x, rect.y, rect.w, rect.h);
-  if (auto it = opaqueRects_.find(key); it != opaqueRects_.end()) return it->second;
-  bool opaque = !rect.empty() && rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= pixels_.width() &&
-                rect.y + rect.h <= pixels_.height();
-  for (int row = rect.y; opaque && row < rect.y + rect.h; ++row)
-    for (int x = rect.x; opaque && x < rect.x + rect.w; ++x) opaque = pixels_.at(x, row).a == 255;
-  opaqueRects_.emplace(key, opaque);
-  return opaque;
+  if (auto it = alphaRects_.find(key); it != alphaRects_.end()) return it->second;
+  const bool inside = !rect.empty() && rect.x >= 0 && rect.y >= 0 && rect.x + rect.w <= pixels_.width() &&
+                      rect.y + rect.h <= pixels_.height();
+  Alphas found{inside, false};
+  for (int row = rect.y; inside && row < rect.y + rect.h; ++row)
+    for (int x = rect.x; x < rect.x + rect.w; ++x) {
+      const std::uint8_t a = pixels_.at(x, row).a;
+      found.opaque = found.opaque && a == 255;
+      found.partial = found.partial || (a != 0 && a != 255);
+    }
+  alphaRects_.emplace(key, found);
+  return found;
 }
+
+bool Texture::isOpaque(const PixelRect& rect) const { return alphasOf(rect).opaque; }
+
+bool Texture::hasPartialAlpha(const PixelRect& rect) const { return alphasOf(rect).partial; }
 
 std::optional<Rgba8> Texture::uniformColour(const PixelRect& rect) const {
   if (uniformRectsVersion_ != version_) {

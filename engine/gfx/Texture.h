@@ -66,6 +66,9 @@ class Texture {
   // every alpha 255. Each rectangle asked for is found once per version of the pixels; pixels
   // outside the picture count as see-through.
   bool isOpaque(const PixelRect& rect) const;
+  // True when some pixel of the rectangle (inside the picture) is partly see-through: an alpha
+  // neither 0 nor 255. Found with isOpaque, once per version and rectangle.
+  bool hasPartialAlpha(const PixelRect& rect) const;
   // The one colour of every pixel of `rect`, when they all have the same (none for a rectangle
   // of several colours or reaching outside the texture). Found once per version and rectangle.
   std::optional<Rgba8> uniformColour(const PixelRect& rect) const;
@@ -86,8 +89,13 @@ class Texture {
   std::uint64_t id_;
   std::uint64_t version_ = 1;
   std::shared_ptr<const void> alive_;
-  mutable std::uint64_t opaqueRectsVersion_ = 0;
-  mutable std::map<std::tuple<int, int, int, int>, bool> opaqueRects_;
+  struct Alphas {
+    bool opaque;   // every alpha 255, the rectangle inside the picture
+    bool partial;  // some alpha neither 0 nor 255
+  };
+  Alphas alphasOf(const PixelRect& rect) const;
+  mutable std::uint64_t alphaRectsVersion_ = 0;
+  mutable std::map<std::tuple<int, int, int, int>, Alphas> alphaRects_;
   mutable std::uint64_t uniformRectsVersion_ = 0;
   mutable std::map<std::tuple<int, int, int, int>, std::optional<Rgba8>> uniformRects_;
 };

@@ -389,3 +389,80 @@ TEST(Renderer2D, QuartersStretchedIntoATargetDrawTheirEdgesAlikeAndAsDrawnStraig
   EXPECT_EQ(shadowWidth(composed, 0, 18, 30), first) << "the second row of quarters";
   EXPECT_EQ(first, 1) << "a one-texel shadow at 18 pixels for 32 texels";
 }
+
+namespace {
+
+struct CutCase {
+  const char* name;
+  FilterMode filter;
+  DrawOptions look;
+  PixelRect clip;
+  bool intoTarget;
+  std::uint8_t seeThrough;  // the alpha of every third cell
+};
+
+// A 13 x 11 picture of one-texel cells (varied colours, every third see-through) stretched to
+// 71 x 53 pixels over a backdrop, into the output or into a target then drawn texel for pixel;
+// with a clip pushed while it is drawn when `clip` is given.
+Bitmap drawCut(const CutCase& c, const PixelRect* clip) {
+  auto r = target(80, 60);
+  Bitmap cells(13, 11);
+  for (int y = 0; y < 11; ++y)
+    for (int x = 0; x < 13; ++x)
+      cells.set(x, y, Rgba8{static_cast<std::uint8_t>(x * 19), static_cast<std::uint8_t>(y * 23),
+                            static_cast<std::uint8_t>((x * y * 7) % 256), (x + y) % 3 ? std::uint8_t{255} : c.seeThrough});
+  auto texture = Texture::fromBitmap(cells, "cells");
+  texture->setFilter(c.filter);
+  const ScreenRect dest{3.6f, 2.2f, 71.3f, 53.8f};
+  backdrop(*r);
+  DrawTarget layer;
+  if (c.intoTarget) {
+    EXPECT_TRUE(r->beginTarget(layer, 80, 60));
+  }
+  if (clip) r->pushClip(*clip);
+  r->drawTexture(*texture, {0, 0, 13, 11}, dest, c.look);
+  if (clip) r->popClip();
+  if (c.intoTarget) {
+    r->endTarget();
+    r->drawTarget(layer, {0, 0, 80, 60}, {0, 0, 80, 60});
+  }
+  return r->readPixels();
+}
+
+}  // namespace
+
+// A stretched draw cut by the clip draws, inside the clip, the pixels of the same draw uncut,
+// and nothing outside it (a picture composed in bands of rows equals one composed whole).
+TEST(Renderer2D, AStretchedDrawCutByTheClipDrawsThePixelsOfTheDrawUncut) {
+  DrawOptions tinted;
+  tinted.tint = Color(0.9f, 0.7f, 1.0f, 0.8f);
+  DrawOptions opaque;
+  opaque.blend = BlendMode::None;
+  // Untinted nearest-sampled texels half see-through are left to the backend (it blends them
+  // with other rounding when it stretches): those cells are clear or opaque there.
+  const CutCase cases[] = {
+      {"nearest, a band of rows", FilterMode::Nearest, {}, {0, 17, 80, 13}, false, 0},
+      {"nearest, a band of rows in a target", FilterMode::Nearest, {}, {0, 17, 80, 13}, true, 0},
+      {"nearest, tinted, a band of columns", FilterMode::Nearest, tinted, {29, 0, 9, 60}, false, 128},
+      {"nearest, drawn without blending, a box in a target", FilterMode::Nearest, opaque, {11, 7, 23, 31}, true, 128},
+      {"linear, a band of rows", FilterMode::Linear, {}, {0, 30, 80, 11}, false, 128},
+      {"linear, tinted, a box in a target", FilterMode::Linear, tinted, {40, 5, 17, 40}, true, 128},
+      {"a clip outside the draw", FilterMode::Nearest, {}, {76, 0, 4, 60}, true, 128},
+  };
+  const Bitmap backdropOnly = [] {
+    auto r = target(80, 60);
+    backdrop(*r);
+    return r->readPixels();
+  }();
+  for (const auto& c : cases) {
+    const Bitmap whole = drawCut(c, nullptr), cut = drawCut(c, &c.clip);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 80; ++x) {
+        const bool in = x >= c.clip.x && x < c.clip.x + c.clip.w && y >= c.clip.y && y < c.clip.y + c.clip.h;
+        (in ? inside : outside) += cut.at(x, y) == (in ? whole : backdropOnly).at(x, y) ? 0 : 1;
+      }
+    EXPECT_EQ(inside, 0) << c.name << ": pixels inside the clip unlike the draw uncut";
+    EXPECT_EQ(outside, 0) << c.name << ": pixels drawn outside the clip";
+  }
+}

@@ -179,4 +179,17 @@ TEST(TextureOpacity, OnlyARectangleWithoutASeeThroughPixelIsOpaque) {
   EXPECT_FALSE(t.isOpaque(engine::PixelRect{0, 0, 0, 0}));
 }
 
+TEST(TextureOpacity, OnlyAnAlphaNeitherClearNorOpaqueIsPartlySeeThrough) {
+  engine::Texture t(4, 2, "t");
+  const engine::PixelRect whole{0, 0, 4, 2}, left{0, 0, 2, 2}, right{2, 0, 2, 2};
+  EXPECT_FALSE(t.hasPartialAlpha(whole));  // wholly clear
+  t.setPixel(0, 0, engine::Color(0.2f, 0.4f, 0.6f, 1));
+  EXPECT_FALSE(t.hasPartialAlpha(whole));  // clear and opaque
+  t.setPixel(3, 1, engine::Color(1, 1, 1, 0.5f));  // a later change is seen
+  EXPECT_TRUE(t.hasPartialAlpha(whole));
+  EXPECT_TRUE(t.hasPartialAlpha(right));
+  EXPECT_FALSE(t.hasPartialAlpha(left));
+  EXPECT_FALSE(t.isOpaque(left));  // asked after, from the same look at the pixels
+}
+
 }  // namespace
