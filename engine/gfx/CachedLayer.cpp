@@ -83,18 +83,24 @@ CachedLayer::TexelRect CachedLayer::texelsOf(const std::vector<Member>& members,
 const CachedLayer* CachedLayer::usableUnderlay(const Renderer2D& out, float texelsPerUnit) const {
   const CachedLayer* under = underlay_.get();
   if (!under || under == this || !under->node() || !node()) return nullptr;
-  if (under->texelsPerUnit_ != texelsPerUnit || !out.holds(under->target_)) return nullptr;
+  if (under->shown().texelsPerUnit != texelsPerUnit || !out.holds(under->shown().target)) return nullptr;
   const Affine a = node()->worldTransform(), b = under->node()->worldTransform();
   const bool samePlace = a.scale.x == b.scale.x && a.scale.y == b.scale.y && a.offset.x == b.offset.x && a.offset.y == b.offset.y;
   return samePlace ? under : nullptr;
 }
 
-bool CachedLayer::compose(const std::vector<Member>& members, const TexelRect& t, float texelsPerUnit,
-                          Renderer2D& out) const {
-  const CachedLayer* under = usableUnderlay(out, texelsPerUnit);
-  if (!out.beginTarget(target_, t.w, t.h)) return false;
+bool CachedLayer::compose(const std::vector<Member>& members, Picture& into, int rowFirst, int rowLast, Renderer2D& out,
+                          bool overUnderlay) const {
+  const TexelRect& t = into.texels;
+  const float texelsPerUnit = into.texelsPerUnit;
+  const CachedLayer* under = overUnderlay ? usableUnderlay(out, texelsPerUnit) : nullptr;
+  into.overUnderlay = under != nullptr;
+  const PixelRect rows{0, rowFirst, t.w, rowLast - rowFirst};
+  const bool whole = rowFirst <= 0 && rowLast >= t.h;
+  if (!out.beginTarget(into.target, t.w, t.h, whole ? nullptr : &rows)) return false;
   if (under) {
-    const TexelRect& u = under->texels_;
+    const Picture& up = under->shown();
+    const TexelRect& u = up.texels;
     const int x0 = std::max(t.x0, u.x0), x1 = std::min(t.x0 + t.w, u.x0 + u.w);
     const int y0 = std::max(t.y0, u.y0), y1 = std::min(t.y0 + t.h, u.y0 + u.h);
     if (x1 > x0 && y1 > y0) {
@@ -102,7 +108,7 @@ bool CachedLayer::compose(const std::vector<Member>& members, const TexelRect& t
       const PixelRect from{x0 - u.x0, (u.y0 + u.h) - y1, x1 - x0, y1 - y0};
       const ScreenRect to{static_cast<float>(x0 - t.x0), static_cast<float>((t.y0 + t.h) - y1), static_cast<float>(x1 - x0),
                           static_cast<float>(y1 - y0)};
-      out.drawTarget(under->target_, from, to, BlendMode::None, FilterMode::Nearest);
+      out.drawTarget(up.target, from, to, BlendMode::None, FilterMode::Nearest);
     }
   }
   const float w = static_cast<float>(t.w), h = static_cast<float>(t.h);
@@ -110,8 +116,24 @@ bool CachedLayer::compose(const std::vector<Member>& members, const TexelRect& t
   const WorldView inside(centre, h * 0.5f / texelsPerUnit, t.w, t.h);
   for (const Member& m : members) m.drawable->drawPlaced(inside, m.place, out);
   out.endTarget();
-  ++compositions_;
   return true;
+}
+
+bool CachedLayer::composeBand(const std::vector<Member>& members, Picture&& wanted, Renderer2D& out) const {
+  const bool sameAim = next_.texels == wanted.texels && next_.texelsPerUnit == wanted.texelsPerUnit &&
+                       next_.where == wanted.where && next_.looks == wanted.looks;
+  if (bandRows_ == 0 || !sameAim) {
+    bandRows_ = 0;
+    std::swap(next_.texels, wanted.texels);
+    next_.texelsPerUnit = wanted.texelsPerUnit;
+    std::swap(next_.where, wanted.where);
+    std::swap(next_.looks, wanted.looks);
+  }
+  const int rows = std::max(1, bandTexels_ / std::max(1, next_.texels.w));
+  const int last = std::min(next_.texels.h, bandRows_ + rows);
+  if (!compose(members, next_, bandRows_, last, out)) return false;
+  bandRows_ = last;
+  return bandRows_ >= next_.texels.h;
 }
 
 void CachedLayer::drawStraight(const std::vector<Member>& members, const WorldView& view, const Affine& place,
@@ -124,33 +146,71 @@ void CachedLayer::drawWorld(const WorldView& view, Renderer2D& out) const {
   const std::vector<Member> list = members();
   if (list.empty()) return;
   const Affine world = node()->worldTransform();
-  float texelsPerUnit = view.pixelsPerUnit() * (restScale_ > 0 ? restScale_ : world.scale.y);
-  const TexelRect t = texelsOf(list, texelsPerUnit);
+  Picture wanted;
+  wanted.texelsPerUnit = view.pixelsPerUnit() * (restScale_ > 0 ? restScale_ : world.scale.y);
+  wanted.texels = texelsOf(list, wanted.texelsPerUnit);
+  const TexelRect& t = wanted.texels;
   if (t.w <= 0 || t.h <= 0) return;
   if (world.scale.x <= 0 || world.scale.y <= 0) {
     drawStraight(list, view, world, out);
     return;
   }
-  scratchKey_.clear();
-  scratchKey_.add(texelsPerUnit);
-  const CachedLayer* under = usableUnderlay(out, texelsPerUnit);
-  scratchKey_.add(under);
-  scratchKey_.add(under ? under->compositions_ : 0);
+  if (composeEveryFrame_) {
+    // At the resolution of the picture the kept layer shows, the one of before while it stands in.
+    fresh_.texelsPerUnit = standingIn_ ? kept_.texelsPerUnit : wanted.texelsPerUnit;
+    fresh_.texels = texelsOf(list, fresh_.texelsPerUnit);
+    if (!compose(list, fresh_, 0, fresh_.texels.h, out, !standingIn_ || kept_.overUnderlay)) return drawStraight(list, view, world, out);
+    return drawPicture(fresh_, view, world, out);
+  }
+  const CachedLayer* under = usableUnderlay(out, wanted.texelsPerUnit);
+  wanted.where.add(wanted.texelsPerUnit);
+  wanted.where.add(under);
+  wanted.where.add(under ? under->compositions_ : 0);
   for (const Member& m : list) {
-    scratchKey_.add(m.drawable);
-    scratchKey_.add(m.place);
-    m.drawable->writeLookKey(scratchKey_);
+    wanted.looks.add(m.drawable);
+    wanted.looks.add(m.place);
+    m.drawable->writeLookKey(wanted.looks);
   }
-  const bool kept = !composeEveryFrame_ && out.holds(target_) && texels_ == t && scratchKey_ == key_;
-  if (!kept) {
-    if (!compose(list, t, texelsPerUnit, out)) {
-      drawStraight(list, view, world, out);
-      return;
+  const bool held = out.holds(kept_.target);
+  standingIn_ = false;
+  if (held && kept_.texels == t && kept_.where == wanted.where && kept_.looks == wanted.looks) {
+    bandRows_ = 0;
+    return drawPicture(kept_, view, world, out);
+  }
+  // On the way to a new rest scale with the same looks, the picture of before stands in.
+  const bool moving = restScale_ > 0 && world.scale.y != restScale_;
+  // A layer over an underlay (a few lines over the picture) waits for the underlay's new texels,
+  // then is composed whole.
+  const CachedLayer* below = underlay_.get();
+  const bool waits = below && below != this && below->composingInBands();
+  if (held && moving && kept_.looks == wanted.looks && (waits || !below)) {
+    standingIn_ = true;
+    if (waits) return drawPicture(kept_, view, world, out);
+    if (composeBand(list, std::move(wanted), out)) {
+      std::swap(kept_, next_);
+      next_ = Picture{};  // the picture of before is freed
+      bandRows_ = 0;
+      standingIn_ = false;
+      ++compositions_;
     }
-    std::swap(key_, scratchKey_);
-    texels_ = t;
-    texelsPerUnit_ = texelsPerUnit;
+    return drawPicture(kept_, view, world, out);
   }
+  bandRows_ = 0;
+  std::swap(kept_.where, wanted.where);
+  std::swap(kept_.looks, wanted.looks);
+  kept_.texels = t;
+  kept_.texelsPerUnit = wanted.texelsPerUnit;
+  if (!compose(list, kept_, 0, t.h, out)) {
+    kept_.looks.clear();  // nothing kept: composed again at the next draw
+    return drawStraight(list, view, world, out);
+  }
+  ++compositions_;
+  drawPicture(kept_, view, world, out);
+}
+
+void CachedLayer::drawPicture(const Picture& picture, const WorldView& view, const Affine& world, Renderer2D& out) const {
+  const TexelRect& t = picture.texels;
+  const float texelsPerUnit = picture.texelsPerUnit;
   // The picture's top-left corner on the output, on a whole pixel; texels of factor f pixels.
   const Vec2 corner = view.worldToScreen({world.offset.x + world.scale.x * static_cast<float>(t.x0) / texelsPerUnit,
                                           world.offset.y + world.scale.y * static_cast<float>(t.y0 + t.h) / texelsPerUnit});
@@ -165,7 +225,7 @@ void CachedLayer::drawWorld(const WorldView& view, Renderer2D& out) const {
   const PixelRect source{cols.first, rows.first, cols.last - cols.first, rows.last - rows.first};
   const ScreenRect dest{left + static_cast<float>(cols.first) * fx, top + static_cast<float>(rows.first) * fy,
                         static_cast<float>(source.w) * fx, static_cast<float>(source.h) * fy};
-  out.drawTarget(target_, source, dest, BlendMode::Alpha, FilterMode::Linear);
+  out.drawTarget(picture.target, source, dest, BlendMode::Alpha, FilterMode::Linear);
 }
 
 void CachedLayer::drawPlaced(const WorldView& view, const Affine& place, Renderer2D& out) const {

@@ -17,8 +17,16 @@
 // layer's before the members are drawn: a layer of thin, faint lines over an opaque layer is
 // then composed over that layer's pixels and blends exactly as it would drawn straight.
 //
-// Composing every frame instead (setComposeEveryFrame) gives the same pixels; tests use it to
-// show that a kept picture is never stale. A layer inside another layer is drawn by the outer
+// While its node moves towards a new rest scale with what its members draw unchanged, the
+// picture for the rest scale is composed a band of rows at a time, one band a frame, and the
+// picture of before stands in, stretched, until the new one is whole; so that no frame of a
+// camera move pays for a whole composition. At rest a layer always shows its whole, current
+// picture (a band composition still under way is dropped, the picture composed whole).
+//
+// Composing every frame instead (setComposeEveryFrame) gives the pixels of a fresh composition
+// at the resolution of the picture shown (the one of before while it stands in), into a picture
+// of its own that leaves the kept one alone; tests use it to show that a kept picture is never
+// stale. A layer inside another layer is drawn by the outer
 // one as plain members. Without drawing targets, or with a mirroring scale, members are drawn
 // straight.
 #include <cstdint>
@@ -45,11 +53,17 @@ class CachedLayer : public ComponentOf<CachedLayer, WorldDrawable> {
   void setRestScale(float scale) { SceneChanges::assign(restScale_, scale > 0 ? scale : 0.0f); }
   float restScale() const { return restScale_; }
 
-  // How many times the layer was composed (each composition draws every member once).
+  // How many times the layer was composed (each composition draws every member once; one
+  // made band by band counts once, when it is whole).
   std::uint64_t compositions() const { return compositions_; }
+  // True while a picture is being composed band by band (the picture of before is shown).
+  bool composingInBands() const { return bandRows_ > 0; }
 
   // Every layer composes at every draw while on.
   static void setComposeEveryFrame(bool on) { composeEveryFrame_ = on; }
+  // How many texels one band of a band composition has at most (at least one row).
+  static void setBandTexels(int texels) { bandTexels_ = texels > 0 ? texels : kBandTexels; }
+  static constexpr int kBandTexels = 1 << 18;
 
   void drawWorld(const WorldView& view, Renderer2D& out) const override;
   void drawPlaced(const WorldView& view, const Affine& place, Renderer2D& out) const override;
@@ -71,26 +85,44 @@ class CachedLayer : public ComponentOf<CachedLayer, WorldDrawable> {
     bool operator==(const TexelRect&) const = default;
   };
 
+  // A composed picture and what it was composed from.
+  struct Picture {
+    DrawTarget target;
+    TexelRect texels;
+    float texelsPerUnit = 0;
+    DrawKey where;  // resolution and underlay
+    DrawKey looks;  // what the members draw
+    bool overUnderlay = false;  // composed over the underlay's texels
+  };
+
   std::vector<Member> members() const;
   TexelRect texelsOf(const std::vector<Member>& members, float& texelsPerUnit) const;
+  // The picture the layer draws: the kept one, or the fresh one while composing every frame.
+  const Picture& shown() const { return composeEveryFrame_ ? fresh_ : kept_; }
   // True when the underlay can give its texels (same resolution, same place in the world).
   const CachedLayer* usableUnderlay(const Renderer2D& out, float texelsPerUnit) const;
-  bool compose(const std::vector<Member>& members, const TexelRect& texels, float texelsPerUnit,
-               Renderer2D& out) const;
+  // Composes rows [rowFirst, rowLast) of `into` (counted from its top); false when the backend
+  // cannot draw into a target.
+  bool compose(const std::vector<Member>& members, Picture& into, int rowFirst, int rowLast, Renderer2D& out,
+               bool overUnderlay = true) const;
+  // The next band of the picture composed for a new rest scale; true once it is whole.
+  bool composeBand(const std::vector<Member>& members, Picture&& wanted, Renderer2D& out) const;
+  void drawPicture(const Picture& picture, const WorldView& view, const Affine& world, Renderer2D& out) const;
   void drawStraight(const std::vector<Member>& members, const WorldView& view, const Affine& place,
                     Renderer2D& out) const;
 
   Handle<CachedLayer> underlay_;
   float restScale_ = 0;
-  // The kept picture, and what it was composed from. Drawing is const for every drawable; these
-  // are a cache of what drawing made, not state of the layer.
-  mutable DrawTarget target_;
-  mutable DrawKey key_;
-  mutable DrawKey scratchKey_;
-  mutable TexelRect texels_;
-  mutable float texelsPerUnit_ = 0;
+  // The kept picture, the one being composed band by band and the fresh one. Drawing is const
+  // for every drawable; these are a cache of what drawing made, not state of the layer.
+  mutable Picture kept_;
+  mutable Picture next_;
+  mutable int bandRows_ = 0;  // rows of next_ composed so far (0: none under way)
+  mutable bool standingIn_ = false;  // kept_ was last drawn in the stead of a newer picture
+  mutable Picture fresh_;
   mutable std::uint64_t compositions_ = 0;
   static inline bool composeEveryFrame_ = false;
+  static inline int bandTexels_ = kBandTexels;
 };
 
 }  // namespace engine

@@ -618,10 +618,11 @@ bool Renderer2D::holds(const DrawTarget& target) const {
   return impl_->targetOf(target.renderer_, target.id_) != nullptr;
 }
 
-bool Renderer2D::beginTarget(DrawTarget& target, int width, int height) {
+bool Renderer2D::beginTarget(DrawTarget& target, int width, int height, const PixelRect* part) {
   if (impl_->inTarget || width <= 0 || height <= 0 || !supportsTargets()) return false;
   SDL_Texture* texture = impl_->targetOf(target.renderer_, target.id_);
-  if (!texture || target.width_ != width || target.height_ != height) {
+  const bool fresh = !texture || target.width_ != width || target.height_ != height;
+  if (fresh) {
     if (texture) impl_->freeTargets([&](const TargetPicture& t) { return t.texture == texture; });
     texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!texture) {
@@ -642,8 +643,15 @@ bool Renderer2D::beginTarget(DrawTarget& target, int width, int height) {
   impl_->inTarget = true;
   impl_->outputClips = std::move(impl_->clips);
   impl_->clips.clear();
-  impl_->applyClip();
-  clear(Color::clear());
+  if (fresh || !part) clear(Color::clear());
+  if (part) {
+    impl_->clips.push_back(*part);
+    impl_->applyClip();
+    fillRect({static_cast<float>(part->x), static_cast<float>(part->y), static_cast<float>(part->w), static_cast<float>(part->h)},
+             Color::clear(), BlendMode::None);
+  } else {
+    impl_->applyClip();
+  }
   return true;
 }
 

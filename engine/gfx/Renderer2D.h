@@ -106,8 +106,10 @@ class Renderer2D {
   // Draws go into `target` from here until endTarget(), cleared to transparent black, at
   // width x height pixels (the target gets a new picture when it holds none of this size). The
   // clip stack starts empty and is given back at endTarget(). False (nothing changes) when the
-  // backend cannot make the target. Targets do not nest.
-  bool beginTarget(DrawTarget& target, int width, int height);
+  // backend cannot make the target. Targets do not nest. With `part` (pixels of the target,
+  // rows from its top) only that part is cleared and drawn into, the rest of a picture the
+  // target already holds at this size keeps its pixels.
+  bool beginTarget(DrawTarget& target, int width, int height, const PixelRect* part = nullptr);
   void endTarget();
   // Draws `source` (target pixels, top-left origin) of the target's picture stretched onto
   // dest. Nothing when the target holds no picture of this renderer.

@@ -1,8 +1,9 @@
 // The board's kept layers never show a stale picture: at every step of a level's play (the
 // paced reveal, a region's tiles popping in, the camera's moves, a box dragged and committed, a
 // pulse, the hint, the look toggle there and back, a window resize) a frame drawn with the kept
-// layers equals the same frame with every layer composed again; and a camera move only carries
-// the layers, composing them once when it starts, not on each of its frames.
+// layers equals the same frame with every layer composed again (at the resolution shown: while
+// a move's picture is composed band by band, the picture of before stands in); and a camera move
+// only carries the layers, composing each once, spread over its first frames.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -35,10 +36,17 @@ std::shared_ptr<engine::Texture> bands() {
 
 class BoardLayers : public BoardFixture {
  protected:
+  // Bands of a few rows, so that a move's composition takes several frames of this small board.
+  void SetUp() override {
+    BoardFixture::SetUp();
+    engine::CachedLayer::setBandTexels(kBandTexels);
+  }
   void TearDown() override {
     engine::CachedLayer::setComposeEveryFrame(false);
+    engine::CachedLayer::setBandTexels(0);
     BoardFixture::TearDown();
   }
+  static constexpr int kBandTexels = 40000;
 
   engine::CachedLayer* pictureLayer() { return board.frame->node()->parent()->getComponent<engine::CachedLayer>(); }
   engine::CachedLayer* outlineLayer() { return board.linegroup->getComponent<engine::CachedLayer>(); }
@@ -119,7 +127,7 @@ TEST_F(BoardLayers, AKeptFrameEqualsAFreshOneThroughoutPlay) {
   frames(3, "after the window grew wider");
 }
 
-TEST_F(BoardLayers, ACameraMoveComposesTheLayersOnceNotEveryFrame) {
+TEST_F(BoardLayers, ACameraMoveComposesEachLayerOnceSpreadOverItsFirstFrames) {
   auto record = pictureRecord(*bands());
   board.startgame(record);
   run(4.0f);
@@ -128,16 +136,42 @@ TEST_F(BoardLayers, ACameraMoveComposesTheLayersOnceNotEveryFrame) {
   engine::FrameRenderer::drawFrame(driver.scene(), *out);
   const std::uint64_t picture = pictureLayer()->compositions(), outline = outlineLayer()->compositions();
   board.lookAll();
-  for (int i = 0; i < 110; ++i) {
+  int banded = 0, lastBanded = -1;
+  const int moveFrames = 110;
+  for (int i = 0; i < moveFrames; ++i) {
     driver.step(0.02f);
-    engine::FrameRenderer::drawFrame(driver.scene(), *out);
-    out->present();
+    expectFresh("during the move, frame " + std::to_string(i));
+    if (HasFailure()) return;
+    if (pictureLayer()->composingInBands()) {
+      EXPECT_EQ(pictureLayer()->compositions(), picture) << "a picture counted before it is whole";
+      ++banded, lastBanded = i;
+    }
   }
-  // Once at the move's start, at the scale it ends at; nothing on its frames.
+  // Composed in several bands, whole well before the move ends, once; nothing on later frames.
+  EXPECT_GT(banded, 2);
+  EXPECT_LT(lastBanded, 40);
   EXPECT_EQ(pictureLayer()->compositions(), picture + 1);
   EXPECT_EQ(outlineLayer()->compositions(), outline + 1);
   EXPECT_NEAR(gridScale(), board.animation->pview, 1e-5f);
   expectFresh("after the move");
+}
+
+// A move that ends before its picture is whole (bands of one row) shows the whole, current
+// picture once at rest.
+TEST_F(BoardLayers, AMoveEndingBeforeItsPictureIsWholeShowsItWholeAtRest) {
+  auto record = pictureRecord(*bands());
+  board.startgame(record);
+  run(4.0f);
+  ASSERT_TRUE(board.playing);
+  expectFresh("before the move");
+  engine::CachedLayer::setBandTexels(1);
+  board.lookAll();
+  frames(3, "early in a move of one-row bands");
+  EXPECT_TRUE(pictureLayer()->composingInBands());
+  run(3.0f);
+  EXPECT_NEAR(gridScale(), board.animation->pview, 1e-5f);
+  expectFresh("at rest after the move");
+  EXPECT_FALSE(pictureLayer()->composingInBands());
 }
 
 }  // namespace
