@@ -58,6 +58,14 @@ PixelRect intersect(const PixelRect& a, const PixelRect& b) {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+// The texel (counted from the source's first) that pixel `pixel` of a stretch of `texels` onto
+// `pixels` takes without smoothing, as the software output's scaler steps: a 16.16 fixed-point
+// step of texels per pixel, from half a step in.
+int nearestTexel(int pixel, int texels, int pixels) {
+  const std::uint64_t step = (static_cast<std::uint64_t>(texels) << 16) / static_cast<std::uint64_t>(pixels);
+  return static_cast<int>((step / 2 + static_cast<std::uint64_t>(pixel) * step) >> 16);
+}
+
 // Rec. 601 luma, the usual "grey" of a colour picture.
 Uint8 luma(Uint8 r, Uint8 g, Uint8 b) {
   return static_cast<Uint8>(std::lround(0.299f * static_cast<float>(r) + 0.587f * static_cast<float>(g) + 0.114f * static_cast<float>(b)));
@@ -87,6 +95,8 @@ struct Renderer2D::Impl {
   SDL_Surface* surface = nullptr;  // headless output; null for a window renderer
   std::unordered_map<std::uint64_t, TextureCopy> copies;
   std::vector<ScaledCopy> scaledCopies;
+  SDL_Texture* partScratch = nullptr;  // parts of nearest-sampled stretches, see nearestPartOf
+  int partScratchW = 0, partScratchH = 0;
   std::vector<PixelRect> clips;
   bool keepScaledCopies = true;
   bool software = false;  // an SDL software renderer: the only backend kept scaled copies help
@@ -98,6 +108,9 @@ struct Renderer2D::Impl {
     serial = nextRendererSerial();
     freeCopies();
     freeScaledCopies([](const ScaledCopy&) { return true; });
+    if (partScratch) SDL_DestroyTexture(partScratch);
+    partScratch = nullptr;
+    partScratchW = partScratchH = 0;
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
     renderer = nullptr;
@@ -307,6 +320,15 @@ struct Renderer2D::Impl {
                                untinted(o.tint) && texture.hasPartialAlpha(source));
     if (!ties && !(clip && blendsAlike)) return false;
     if (clip && clip->empty()) return true;  // wholly clipped away
+    // A nearest-sampled draw the clip cuts: only the part inside is scaled.
+    if (clip && texture.filter() == FilterMode::Nearest) {
+      SDL_Texture* part = nearestPartOf(texture, source, d, *clip);
+      if (!part) return false;
+      setLook(part, o.tint, 1.0f, o.blend);
+      const SDL_Rect from{0, 0, clip->w, clip->h}, to = toSdl(*clip);
+      SDL_RenderCopy(renderer, part, &from, &to);
+      return true;
+    }
     SDL_Texture* scaled = scaledCopyOf(texture, source, d.w, d.h);
     if (!scaled) return false;
     setLook(scaled, o.tint, 1.0f, o.blend);
@@ -314,6 +336,43 @@ struct Renderer2D::Impl {
     const SDL_Rect whole{0, 0, d.w, d.h};
     SDL_RenderCopy(renderer, scaled, &whole, &d);
     return true;
+  }
+
+  // The part `area` (output pixels) of `source` stretched onto `d` without smoothing, each pixel
+  // the texel the software output's own scaler gives it for the whole of `d`, so that parts
+  // made apart join into the whole stretch. In one scratch texture, reused by every such part.
+  SDL_Texture* nearestPartOf(const Texture& texture, const PixelRect& source, const SDL_Rect& d, const PixelRect& area) {
+    if (!partScratch || partScratchW < area.w || partScratchH < area.h) {
+      if (partScratch) SDL_DestroyTexture(partScratch);
+      partScratchW = std::max(area.w, partScratchW);
+      partScratchH = std::max(area.h, partScratchH);
+      partScratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, partScratchW, partScratchH);
+      if (!partScratch) return nullptr;
+      SDL_SetTextureScaleMode(partScratch, SDL_ScaleModeNearest);
+    }
+    const SDL_Rect part{0, 0, area.w, area.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(partScratch, &part, &pixels, &pitch) != 0) return nullptr;
+    const Bitmap& from = texture.bitmap();
+    const auto* texels = reinterpret_cast<const std::uint32_t*>(from.bytes().data());
+    std::vector<int> columns(static_cast<std::size_t>(area.w));
+    for (int x = 0; x < area.w; ++x) columns[x] = source.x + nearestTexel(area.x - d.x + x, source.w, d.w);
+    auto* rows = static_cast<std::uint8_t*>(pixels);
+    int previous = -1;
+    for (int y = 0; y < area.h; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(rows + static_cast<std::ptrdiff_t>(y) * pitch);
+      const int texelRow = source.y + nearestTexel(area.y - d.y + y, source.h, d.h);
+      if (texelRow == previous) {
+        std::memcpy(row, rows + static_cast<std::ptrdiff_t>(y - 1) * pitch, static_cast<std::size_t>(area.w) * 4);
+        continue;
+      }
+      const std::uint32_t* line = texels + static_cast<std::ptrdiff_t>(texelRow) * from.width();
+      for (int x = 0; x < area.w; ++x) row[x] = line[columns[x]];
+      previous = texelRow;
+    }
+    SDL_UnlockTexture(partScratch);
+    return partScratch;
   }
 
   static bool untinted(Color tint) { return (channel(tint.r) & channel(tint.g) & channel(tint.b) & channel(tint.a)) == 255; }

@@ -466,3 +466,41 @@ TEST(Renderer2D, AStretchedDrawCutByTheClipDrawsThePixelsOfTheDrawUncut) {
     EXPECT_EQ(outside, 0) << c.name << ": pixels drawn outside the clip";
   }
 }
+
+// A nearest-sampled picture of one-texel cells stretched into a target band of rows by band of
+// rows (each band a part of the target, cleared and drawn under its own clip) gives the pixels
+// of the same stretch drawn whole, at sizes of every ratio.
+TEST(Renderer2D, AStretchComposedBandByBandEqualsOneComposedWhole) {
+  struct Size {
+    int texels, pixels;
+  };
+  const Size sizes[] = {{48, 1178}, {32, 12}, {13, 71}, {7, 200}, {48, 97}, {5, 5}};
+  for (const Size& s : sizes) {
+    Bitmap cells(s.texels, s.texels);
+    for (int y = 0; y < s.texels; ++y)
+      for (int x = 0; x < s.texels; ++x)
+        cells.set(x, y, Rgba8{static_cast<std::uint8_t>(x * 37), static_cast<std::uint8_t>(y * 53), 90,
+                             (x + y) % 4 ? std::uint8_t{255} : std::uint8_t{0}});
+    auto texture = Texture::fromBitmap(cells, "cells");
+    texture->setFilter(FilterMode::Nearest);
+    const int side = s.pixels + 3;
+    const ScreenRect dest{1.5f, 2.0f, static_cast<float>(s.pixels), static_cast<float>(s.pixels)};
+    auto out = target(side, side);
+    DrawTarget whole, banded;
+    ASSERT_TRUE(out->beginTarget(whole, side, side));
+    out->drawTexture(*texture, {0, 0, s.texels, s.texels}, dest);
+    out->endTarget();
+    for (int row = 0; row < side; row += 7) {
+      const PixelRect band{0, row, side, std::min(7, side - row)};
+      ASSERT_TRUE(out->beginTarget(banded, side, side, &band));
+      out->drawTexture(*texture, {0, 0, s.texels, s.texels}, dest);
+      out->endTarget();
+    }
+    out->clear(Color::clear());
+    out->drawTarget(whole, {0, 0, side, side}, {0, 0, static_cast<float>(side), static_cast<float>(side)}, BlendMode::None);
+    const Bitmap one = out->readPixels();
+    out->clear(Color::clear());
+    out->drawTarget(banded, {0, 0, side, side}, {0, 0, static_cast<float>(side), static_cast<float>(side)}, BlendMode::None);
+    EXPECT_EQ(out->readPixels().bytes(), one.bytes()) << s.texels << " texels onto " << s.pixels << " pixels";
+  }
+}
