@@ -188,7 +188,11 @@ void CachedLayer::drawWorld(const WorldView& view, Renderer2D& out) const {
     if (waits) return drawPicture(kept_, view, world, out);
     if (composeBand(list, std::move(wanted), out)) {
       std::swap(kept_, next_);
-      next_ = Picture{};  // the picture of before is freed
+      // The picture of before is kept to compose the next move's picture into: moves to and fro
+      // go between the same two sizes, and a new picture of this size costs a frame of its own.
+      Picture before;
+      before.target = std::move(next_.target);
+      next_ = std::move(before);
       bandRows_ = 0;
       standingIn_ = false;
       ++compositions_;

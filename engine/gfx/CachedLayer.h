@@ -113,7 +113,8 @@ class CachedLayer : public ComponentOf<CachedLayer, WorldDrawable> {
 
   Handle<CachedLayer> underlay_;
   float restScale_ = 0;
-  // The kept picture, the one being composed band by band and the fresh one. Drawing is const
+  // The kept picture, the one being composed band by band (between moves, the picture of before,
+  // whose target the next one reuses) and the fresh one. Drawing is const
   // for every drawable; these are a cache of what drawing made, not state of the layer.
   mutable Picture kept_;
   mutable Picture next_;

@@ -702,7 +702,7 @@ bool Renderer2D::beginTarget(DrawTarget& target, int width, int height, const Pi
   impl_->inTarget = true;
   impl_->outputClips = std::move(impl_->clips);
   impl_->clips.clear();
-  if (fresh || !part) clear(Color::clear());
+  if (!part) clear(Color::clear());
   if (part) {
     impl_->clips.push_back(*part);
     impl_->applyClip();

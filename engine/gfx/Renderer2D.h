@@ -108,7 +108,8 @@ class Renderer2D {
   // clip stack starts empty and is given back at endTarget(). False (nothing changes) when the
   // backend cannot make the target. Targets do not nest. With `part` (pixels of the target,
   // rows from its top) only that part is cleared and drawn into, the rest of a picture the
-  // target already holds at this size keeps its pixels.
+  // target already holds at this size keeps its pixels (in a new picture, whatever the backend
+  // gave it: the parts are all to be drawn before the picture is shown).
   bool beginTarget(DrawTarget& target, int width, int height, const PixelRect* part = nullptr);
   void endTarget();
   // Draws `source` (target pixels, top-left origin) of the target's picture stretched onto
