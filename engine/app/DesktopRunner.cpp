@@ -177,6 +177,7 @@ struct DesktopRunner::Impl {
         return true;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
+        renderer->forgetKeptFrame();  // the kept picture went with the backend's targets
         gate.forget();
         return true;
       case SDL_APP_WILLENTERBACKGROUND:

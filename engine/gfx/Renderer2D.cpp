@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "engine/gfx/Png.h"
+#include "engine/gfx/detail/DrawList.h"
 #include "engine/gfx/detail/SdlRenderer.h"
 #include "engine/gfx/detail/TintedBlend.h"
 #include "engine/platform/Log.h"
@@ -52,10 +53,29 @@ SDL_BlendMode toSdl(BlendMode b) {
 SDL_FRect toSdl(const ScreenRect& r) { return {r.x, r.y, r.w, r.h}; }
 SDL_Rect toSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
 
-PixelRect intersect(const PixelRect& a, const PixelRect& b) {
-  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+SDL_ScaleMode toSdl(FilterMode f) { return f == FilterMode::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear; }
+
+using detail::DrawOp;
+using detail::intersect;
+using detail::OpPicture;
+
+// How a texture is laid over what lies under it: colour and alpha modulation, and the blend.
+struct CopyLook {
+  SDL_Color mod{255, 255, 255, 255};
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+};
+
+CopyLook lookOf(Color tint, float alphaScale, BlendMode blend) {
+  return {{channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a * alphaScale)}, toSdl(blend)};
+}
+
+void applyLook(SDL_Texture* t, const CopyLook& look, SDL_ScaleMode scale) {
+  SDL_SetTextureColorMod(t, look.mod.r, look.mod.g, look.mod.b);
+  SDL_SetTextureAlphaMod(t, look.mod.a);
+  SDL_SetTextureBlendMode(t, look.blend);
+  SDL_SetTextureScaleMode(t, scale);
 }
 
 // The texel (counted from the source's first) that pixel `pixel` of a stretch of `texels` onto
@@ -76,6 +96,7 @@ struct TargetPicture {
   std::weak_ptr<const int> life;
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
+  std::uint64_t composition = 0;  // names the picture drawn into it last
 };
 
 std::uint64_t nextRendererSerial() {
@@ -100,10 +121,26 @@ struct Renderer2D::Impl {
   std::vector<PixelRect> clips;
   bool keepScaledCopies = true;
   bool software = false;  // an SDL software renderer: the only backend kept scaled copies help
+  std::uint64_t compositions = 0;
+
+  // The kept frame: draws onto the output are recorded during a frame and made when it is
+  // shown, into a picture of the output's size that is kept between frames. Only the pixels
+  // that can differ from the last frame shown are drawn again (see DrawList); the kept picture
+  // is then copied onto the output whole.
+  bool keepFrame = false;
+  std::vector<DrawOp> frameOps, shownOps;
+  bool framePending = false;  // ops recorded since the kept picture was last brought up to date
+  bool keptValid = false;     // the kept picture shows shownOps
+  SDL_Texture* kept = nullptr;
+  int keptW = 0, keptH = 0;
+  PixelRect lastRedrawn;
+  // Backend textures let go while recorded ops may still draw them: freed once the frame is shown.
+  std::vector<SDL_Texture*> retired;
 
   ~Impl() { destroyAll(); }
 
   void destroyAll() {
+    forgetFrame();
     freeTargets([](const TargetPicture&) { return true; });
     serial = nextRendererSerial();
     freeCopies();
@@ -111,17 +148,44 @@ struct Renderer2D::Impl {
     if (partScratch) SDL_DestroyTexture(partScratch);
     partScratch = nullptr;
     partScratchW = partScratchH = 0;
+    freeRetired();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
     renderer = nullptr;
     surface = nullptr;
   }
 
+  // Drops the kept picture and every recorded op.
+  void forgetFrame() {
+    frameOps.clear();
+    shownOps.clear();
+    framePending = keptValid = false;
+    if (kept) SDL_DestroyTexture(kept);
+    kept = nullptr;
+    keptW = keptH = 0;
+    freeRetired();
+  }
+
+  void freeRetired() {
+    for (SDL_Texture* t : retired) SDL_DestroyTexture(t);
+    retired.clear();
+  }
+
+  // Frees a backend texture now, or once the frame is shown when recorded ops may draw it.
+  void release(SDL_Texture* t) {
+    if (!t) return;
+    if (keepFrame) {
+      retired.push_back(t);
+    } else {
+      SDL_DestroyTexture(t);
+    }
+  }
+
   template <typename Pred>
   void freeTargets(Pred&& drop) {
     for (auto it = targets.begin(); it != targets.end();) {
       if (drop(it->second)) {
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        release(it->second.texture);
         it = targets.erase(it);
       } else {
         ++it;
@@ -140,9 +204,9 @@ struct Renderer2D::Impl {
     copies.clear();
   }
 
-  static void freeCopy(TextureCopy& copy) {
-    if (copy.colour) SDL_DestroyTexture(copy.colour);
-    if (copy.grey) SDL_DestroyTexture(copy.grey);
+  void freeCopy(TextureCopy& copy) {
+    release(copy.colour);
+    release(copy.grey);
     copy.colour = copy.grey = nullptr;
   }
 
@@ -277,7 +341,7 @@ struct Renderer2D::Impl {
   // scratch surface anyway; false when this draw is not one of those (the caller draws plainly).
   bool drawScaledCopy(const Texture& texture, const PixelRect& source, const SDL_FRect& dest, const DrawOptions& o) {
     // Inside a drawing target the output surface is not the one drawn on.
-    if (!keepScaledCopies || !software || inTarget || o.grayscale > 0.0f) return false;
+    if (!keepScaledCopies || !software || inTarget || recording() || o.grayscale > 0.0f) return false;
     if (source.x < 0 || source.y < 0 || source.x + source.w > texture.width() || source.y + source.h > texture.height())
       return false;
     const SDL_Rect d = backendRect(dest);
@@ -309,7 +373,7 @@ struct Renderer2D::Impl {
   //   blend of nearest-sampled texels partly see-through, which the backend blends with other
   //   rounding when it stretches than when it copies texel for pixel.
   bool drawExactCopy(const Texture& texture, const PixelRect& source, const SDL_FRect& dest, const DrawOptions& o) {
-    if (o.grayscale > 0.0f) return false;
+    if (o.grayscale > 0.0f || recording()) return false;
     if (source.x < 0 || source.y < 0 || source.x + source.w > texture.width() || source.y + source.h > texture.height())
       return false;
     const SDL_Rect d = backendRect(dest);
@@ -404,10 +468,8 @@ struct Renderer2D::Impl {
     if (!c) return false;
     // The backend's own modulation of a texel by the tint, in bytes.
     const auto mod = [](std::uint8_t texel, float tint) { return static_cast<Uint8>(texel * channel(tint) / 255u); };
-    SDL_SetRenderDrawBlendMode(renderer, toSdl(look.blend));
-    SDL_SetRenderDrawColor(renderer, mod(c->r, look.tint.r), mod(c->g, look.tint.g), mod(c->b, look.tint.b),
-                           mod(c->a, look.tint.a));
-    SDL_RenderFillRectF(renderer, &dest);
+    fill(dest, toSdl(look.blend),
+         {mod(c->r, look.tint.r), mod(c->g, look.tint.g), mod(c->b, look.tint.b), mod(c->a, look.tint.a)});
     return true;
   }
 
@@ -487,24 +549,204 @@ struct Renderer2D::Impl {
     SDL_SetTextureBlendMode(t, toSdl(blend));
   }
 
-  // Draws with the colour copy, then the grey copy on top at the grayscale amount.
+  // Draws with the colour copy, then the grey copy on top at the grayscale amount:
+  // draw(backend texture, the picture it shows, look, alpha scale).
   template <typename DrawFn>
   void drawTwoPass(const Texture& texture, const DrawOptions& o, DrawFn&& draw) {
     TextureCopy* copy = copyOf(texture);
     if (!copy) return;
     const float g = std::clamp(o.grayscale, 0.0f, 1.0f);
-    if (g < 1.0f) {
-      setLook(copy->colour, o.tint, 1.0f, o.blend);
-      draw(copy->colour, 1.0f);
-    }
+    if (g < 1.0f) draw(copy->colour, OpPicture{OpPicture::Kind::Texture, texture.id(), texture.version()},
+                       lookOf(o.tint, 1.0f, o.blend), 1.0f);
     if (g > 0.0f) {
       SDL_Texture* grey = greyOf(texture, *copy);
       if (!grey) return;
       // Over an already drawn colour pass the grey goes at alpha g: lerp(colour, grey, g).
       const float a = g < 1.0f ? g : 1.0f;
-      setLook(grey, o.tint, a, g < 1.0f && o.blend == BlendMode::None ? BlendMode::Alpha : o.blend);
-      draw(grey, a);
+      draw(grey, OpPicture{OpPicture::Kind::GreyTexture, texture.id(), texture.version()},
+           lookOf(o.tint, a, g < 1.0f && o.blend == BlendMode::None ? BlendMode::Alpha : o.blend), a);
     }
+  }
+
+  // --- the backend calls that draw onto the output or a target -------------------------------
+  // While a frame is kept, those aimed at the output are recorded instead, and made when the
+  // frame is shown.
+  bool recording() const { return keepFrame && !inTarget; }
+
+  void record(DrawOp op) {
+    if (op.kind != DrawOp::Kind::Clear) {
+      op.clip = clipRect();
+      if (op.clip && op.clip->empty()) return;
+    }
+    frameOps.push_back(std::move(op));
+    framePending = true;
+  }
+
+  static DrawOp textured(DrawOp::Kind kind, SDL_Texture* t, const std::optional<OpPicture>& picture, const CopyLook& look,
+                         SDL_ScaleMode scale) {
+    DrawOp op;
+    op.kind = kind;
+    op.blend = look.blend;
+    op.colour = look.mod;
+    op.texture = t;
+    op.picture = picture;
+    op.scale = scale;
+    return op;
+  }
+
+  void clearTo(SDL_Color c) {
+    if (recording()) {
+      DrawOp op;
+      op.kind = DrawOp::Kind::Clear;
+      op.colour = c;
+      return record(std::move(op));
+    }
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer);
+  }
+
+  void fill(const SDL_FRect& r, SDL_BlendMode blend, SDL_Color c) {
+    if (recording()) {
+      DrawOp op;
+      op.kind = DrawOp::Kind::Fill;
+      op.blend = blend;
+      op.colour = c;
+      op.dest = r;
+      return record(std::move(op));
+    }
+    SDL_SetRenderDrawBlendMode(renderer, blend);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer, &r);
+  }
+
+  void copy(SDL_Texture* t, const OpPicture& picture, const CopyLook& look, SDL_ScaleMode scale, const SDL_Rect& src,
+            const SDL_FRect& dst, SDL_RendererFlip flip) {
+    if (recording()) {
+      DrawOp op = textured(DrawOp::Kind::Copy, t, picture, look, scale);
+      op.source = src;
+      op.dest = dst;
+      op.flip = flip;
+      return record(std::move(op));
+    }
+    applyLook(t, look, scale);
+    if (flip == SDL_FLIP_NONE) {
+      SDL_RenderCopyF(renderer, t, &src, &dst);
+    } else {
+      SDL_RenderCopyExF(renderer, t, &src, &dst, 0.0, nullptr, flip);
+    }
+  }
+
+  // Triangles over `t` (null: vertex colours only).
+  void geometry(SDL_Texture* t, const std::optional<OpPicture>& picture, const CopyLook& look, SDL_ScaleMode scale,
+                std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+    if (recording()) {
+      DrawOp op = textured(DrawOp::Kind::Geometry, t, picture, look, scale);
+      op.vertices.assign(vertices.begin(), vertices.end());
+      op.indices.assign(indices.begin(), indices.end());
+      return record(std::move(op));
+    }
+    if (t) {
+      applyLook(t, look, scale);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer, look.blend);
+    }
+    SDL_RenderGeometry(renderer, t, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+  }
+
+  // --- showing a kept frame ------------------------------------------------------------------
+  // Makes the recorded ops into the kept picture: those that reach a pixel that can differ from
+  // the frame shown before, clipped to those pixels. False when no kept picture can be made
+  // (the ops are then drawn straight onto the output, and frames are no longer kept).
+  bool bringKeptUpToDate() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (!kept || keptW != w || keptH != h) {
+      if (kept) SDL_DestroyTexture(kept);
+      kept = SDL_CreateTexture(renderer, preferredFormat(), SDL_TEXTUREACCESS_TARGET, std::max(w, 1), std::max(h, 1));
+      keptW = w, keptH = h;
+      keptValid = false;
+    }
+    const PixelRect whole{0, 0, w, h};
+    const PixelRect area = keptValid ? intersect(detail::changedArea(shownOps, frameOps, w, h), whole) : whole;
+    if (!kept || SDL_SetRenderTarget(renderer, kept) != 0) {
+      Log::error(std::string("renderer: no kept frame (") + SDL_GetError() + "); every frame is drawn whole");
+      for (const DrawOp& op : frameOps) replay(op, whole, w, h);
+      keepFrame = false;
+      forgetFrame();
+      applyClip();
+      return false;
+    }
+    if (!area.empty()) {
+      for (const DrawOp& op : frameOps) replay(op, area, w, h);
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    applyClip();
+    lastRedrawn = area;
+    keptValid = true;
+    std::swap(shownOps, frameOps);
+    frameOps.clear();
+    framePending = false;
+    return true;
+  }
+
+  void replay(const DrawOp& op, const PixelRect& area, int w, int h) {
+    if (intersect(op.reach(w, h), area).empty()) return;
+    const PixelRect clip = op.clip ? intersect(*op.clip, area) : area;
+    if (clip.empty()) return;
+    const SDL_Rect c = toSdl(clip);
+    SDL_RenderSetClipRect(renderer, &c);
+    switch (op.kind) {
+      case DrawOp::Kind::Clear: {
+        // A clear ignores the clip; a fill of the area without blending is the same there.
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, op.colour.r, op.colour.g, op.colour.b, op.colour.a);
+        SDL_RenderFillRect(renderer, &c);
+        break;
+      }
+      case DrawOp::Kind::Fill:
+        SDL_SetRenderDrawBlendMode(renderer, op.blend);
+        SDL_SetRenderDrawColor(renderer, op.colour.r, op.colour.g, op.colour.b, op.colour.a);
+        SDL_RenderFillRectF(renderer, &op.dest);
+        break;
+      case DrawOp::Kind::Copy:
+        applyLook(op.texture, {op.colour, op.blend}, op.scale);
+        if (op.flip == SDL_FLIP_NONE) {
+          SDL_RenderCopyF(renderer, op.texture, &op.source, &op.dest);
+        } else {
+          SDL_RenderCopyExF(renderer, op.texture, &op.source, &op.dest, 0.0, nullptr, op.flip);
+        }
+        break;
+      case DrawOp::Kind::Geometry:
+        if (op.texture) {
+          applyLook(op.texture, {op.colour, op.blend}, op.scale);
+        } else {
+          SDL_SetRenderDrawBlendMode(renderer, op.blend);
+        }
+        SDL_RenderGeometry(renderer, op.texture, op.vertices.data(), static_cast<int>(op.vertices.size()),
+                           op.indices.empty() ? nullptr : op.indices.data(), static_cast<int>(op.indices.size()));
+        break;
+    }
+  }
+
+  // The format of the kept picture: the headless output's own, else the backend's own texture
+  // format, which it copies fastest.
+  Uint32 preferredFormat() const {
+    if (surface) return surface->format->format;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0) {
+      const Uint32 f = info.texture_formats[0];
+      if (!SDL_ISPIXELFORMAT_FOURCC(f) && SDL_BYTESPERPIXEL(f) == 4) return f;
+    }
+    return SDL_PIXELFORMAT_RGBA32;
+  }
+
+  // The kept picture onto the output, whole, pixel for pixel.
+  void showKept() {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    applyLook(kept, {{255, 255, 255, 255}, SDL_BLENDMODE_NONE}, SDL_ScaleModeNearest);
+    SDL_RenderCopy(renderer, kept, nullptr, nullptr);
+    applyClip();
   }
 };
 
@@ -547,16 +789,10 @@ void Renderer2D::setKeepScaledCopies(bool keep) {
   if (!keep) impl_->freeScaledCopies([](const ScaledCopy&) { return true; });
 }
 
-void Renderer2D::clear(Color color) {
-  SDL_SetRenderDrawColor(impl_->renderer, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
-  SDL_RenderClear(impl_->renderer);
-}
+void Renderer2D::clear(Color color) { impl_->clearTo(toSdl(color)); }
 
 void Renderer2D::fillRect(const ScreenRect& dest, Color color, BlendMode blend) {
-  SDL_SetRenderDrawBlendMode(impl_->renderer, toSdl(blend));
-  SDL_SetRenderDrawColor(impl_->renderer, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
-  SDL_FRect r = toSdl(dest);
-  SDL_RenderFillRectF(impl_->renderer, &r);
+  impl_->fill(toSdl(dest), toSdl(blend), toSdl(color));
 }
 
 void Renderer2D::drawTexture(const Texture& texture, const PixelRect& source, const ScreenRect& dest,
@@ -576,7 +812,6 @@ void Renderer2D::drawTexture(const Texture& texture, const PixelRect& source, co
     dst.h = -dst.h;
     flip |= SDL_FLIP_VERTICAL;
   }
-  SDL_Renderer* r = impl_->renderer;
   // An opaque picture drawn opaque needs no blending, which spares the software path its work.
   DrawOptions look = options;
   if (look.blend == BlendMode::Alpha && look.tint.a >= 1.0f && look.grayscale <= 0.0f && texture.isOpaque(source))
@@ -584,12 +819,8 @@ void Renderer2D::drawTexture(const Texture& texture, const PixelRect& source, co
   if (flip == SDL_FLIP_NONE && impl_->drawUniform(texture, source, dst, look)) return;
   if (flip == SDL_FLIP_NONE && impl_->drawScaledCopy(texture, source, dst, look)) return;
   if (flip == SDL_FLIP_NONE && impl_->drawExactCopy(texture, source, dst, look)) return;
-  impl_->drawTwoPass(texture, look, [&](SDL_Texture* t, float) {
-    if (flip == SDL_FLIP_NONE) {
-      SDL_RenderCopyF(r, t, &src, &dst);
-    } else {
-      SDL_RenderCopyExF(r, t, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    }
+  impl_->drawTwoPass(texture, look, [&](SDL_Texture* t, const OpPicture& picture, const CopyLook& how, float) {
+    impl_->copy(t, picture, how, toSdl(texture.filter()), src, dst, static_cast<SDL_RendererFlip>(flip));
   });
 }
 
@@ -653,21 +884,17 @@ void Renderer2D::drawTriangles(const Texture* texture, std::span<const Vertex2D>
       v[i].tex_coord = {s.uv.x, s.uv.y};
     }
   };
-  SDL_Renderer* r = impl_->renderer;
-  const int* idx = indices.empty() ? nullptr : indices.data();
-  const int nIdx = static_cast<int>(indices.size());
   if (!texture) {
     fill(1.0f);
-    SDL_SetRenderDrawBlendMode(r, toSdl(options.blend));
-    SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx, nIdx);
+    impl_->geometry(nullptr, std::nullopt, lookOf(Color::white(), 1.0f, options.blend), SDL_ScaleModeLinear, v, indices);
     return;
   }
   DrawOptions white = options;
   white.tint = Color::white();  // the tint already sits in the vertex colours
-  impl_->drawTwoPass(*texture, white, [&](SDL_Texture* t, float alphaScale) {
+  impl_->drawTwoPass(*texture, white, [&](SDL_Texture* t, const OpPicture& picture, CopyLook how, float alphaScale) {
     fill(alphaScale);
-    SDL_SetTextureAlphaMod(t, 255);
-    SDL_RenderGeometry(r, t, v.data(), static_cast<int>(v.size()), idx, nIdx);
+    how.mod.a = 255;  // the pass's alpha sits in the vertex colours too
+    impl_->geometry(t, picture, how, toSdl(texture->filter()), v, indices);
   });
 }
 
@@ -699,6 +926,7 @@ bool Renderer2D::beginTarget(DrawTarget& target, int width, int height, const Pi
     Log::error(std::string("renderer: cannot draw into a target: ") + SDL_GetError());
     return false;
   }
+  impl_->targets[target.id_].composition = ++impl_->compositions;
   impl_->inTarget = true;
   impl_->outputClips = std::move(impl_->clips);
   impl_->clips.clear();
@@ -727,13 +955,9 @@ void Renderer2D::drawTarget(const DrawTarget& target, const PixelRect& source, c
                             FilterMode filter) {
   SDL_Texture* texture = impl_->targetOf(target.renderer_, target.id_);
   if (!texture || source.empty() || dest.w <= 0 || dest.h <= 0) return;
-  SDL_SetTextureBlendMode(texture, toSdl(blend));
-  SDL_SetTextureScaleMode(texture, filter == FilterMode::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  const SDL_Rect src = toSdl(source);
-  const SDL_FRect dst = toSdl(dest);
-  SDL_RenderCopyF(impl_->renderer, texture, &src, &dst);
+  const OpPicture picture{OpPicture::Kind::Target, target.id_, impl_->targets[target.id_].composition};
+  impl_->copy(texture, picture, lookOf(Color::white(), 1.0f, blend), toSdl(filter), toSdl(source), toSdl(dest),
+              SDL_FLIP_NONE);
 }
 
 void Renderer2D::pushClip(const PixelRect& rect) {
@@ -753,8 +977,16 @@ void Renderer2D::popClip() {
 Bitmap Renderer2D::readPixels() const {
   Bitmap out(width(), height());
   if (out.empty()) return out;
+  // A kept frame is read from the kept picture, brought up to date first.
+  const bool fromKept = impl_->keepFrame && !impl_->inTarget && (!impl_->framePending || impl_->bringKeptUpToDate()) &&
+                        impl_->kept && impl_->keptValid;
+  if (fromKept) SDL_SetRenderTarget(impl_->renderer, impl_->kept);
   if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.bytes().data(), out.width() * 4) != 0) {
     Log::error(std::string("renderer: reading pixels failed: ") + SDL_GetError());
+  }
+  if (fromKept) {
+    SDL_SetRenderTarget(impl_->renderer, nullptr);
+    impl_->applyClip();
   }
   return out;
 }
@@ -762,9 +994,26 @@ Bitmap Renderer2D::readPixels() const {
 bool Renderer2D::savePng(const std::string& path) const { return Png::save(readPixels(), path); }
 
 void Renderer2D::present() {
+  if (impl_->keepFrame && !impl_->inTarget) {
+    if (impl_->framePending) impl_->bringKeptUpToDate();
+    if (impl_->kept && impl_->keptValid) impl_->showKept();
+  }
   if (!isHeadless()) SDL_RenderPresent(impl_->renderer);
+  impl_->freeRetired();
   impl_->freeStaleCopies();
 }
+
+void Renderer2D::setKeepFrame(bool keep) {
+  if (keep == impl_->keepFrame) return;
+  impl_->forgetFrame();
+  impl_->keepFrame = keep && supportsTargets();
+}
+
+bool Renderer2D::keepsFrame() const { return impl_->keepFrame; }
+
+void Renderer2D::forgetKeptFrame() { impl_->keptValid = false; }
+
+PixelRect Renderer2D::lastRedrawnArea() const { return impl_->lastRedrawn; }
 
 void* Renderer2D::nativeHandle() const { return impl_->renderer; }
 
@@ -773,6 +1022,9 @@ std::unique_ptr<Renderer2D> detail::makeWindowRenderer(SDL_Renderer* renderer) {
   auto impl = std::make_unique<Renderer2D::Impl>();
   impl->renderer = renderer;
   impl->software = impl->isSoftware();
+  // A GPU backend keeps its frames: only what changed is drawn again. The software output draws
+  // every frame whole (its clipped scaled copies are not the same pixels as unclipped ones).
+  impl->keepFrame = !impl->software && SDL_RenderTargetSupported(renderer) == SDL_TRUE;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   return std::make_unique<Renderer2D>(std::move(impl));
 }

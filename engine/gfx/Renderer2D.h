@@ -4,8 +4,9 @@
 // over SDL_Renderer, created either on a window (engine/app does that) or headless, as a
 // software renderer on an offscreen surface that needs no display (tests, samples, captures).
 //
-// Screen space: pixels of the output, origin top-left, y down. Every call draws at once, in call
-// order (later draws lie on top); nothing is sorted or batched here. World drawing (cameras,
+// Screen space: pixels of the output, origin top-left, y down. Every call draws in call order
+// (later draws lie on top), at once or, while frames are kept, when the frame is shown; nothing
+// is sorted or batched here. World drawing (cameras,
 // sprite renderers) and UI drawing sit above this class and only ever call it.
 //
 // Textures are uploaded on first use and again whenever their version() changes; the backend copy
@@ -77,6 +78,20 @@ class Renderer2D {
   // Whether stretched draws over the output's edges keep their scaled copies (on by default;
   // off scales on every draw, with the same result).
   void setKeepScaledCopies(bool keep);
+
+  // Whether frames are kept (on by default for a window on a GPU backend; off on the software
+  // output, where a clipped scaled copy is not the same pixels as the unclipped one). Draws onto
+  // the output are then recorded and made when the frame is shown (present(), readPixels()), into
+  // a picture kept between frames: only the pixels that can differ from the last frame shown are
+  // drawn again, and the picture is then copied onto the output. Draws into targets are made at
+  // once either way.
+  void setKeepFrame(bool keep);
+  bool keepsFrame() const;
+  // The kept picture can no longer be trusted (the backend lost its targets): the next frame is
+  // drawn whole.
+  void forgetKeptFrame();
+  // The output pixels drawn again for the last kept frame shown (empty: none).
+  PixelRect lastRedrawnArea() const;
 
   // --- drawing --------------------------------------------------------------------------------
   // Fills the whole output, ignoring the clip stack.

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <span>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/detail/DrawList.h"
 
 using namespace engine;
 
@@ -502,5 +507,118 @@ TEST(Renderer2D, AStretchComposedBandByBandEqualsOneComposedWhole) {
     out->clear(Color::clear());
     out->drawTarget(banded, {0, 0, side, side}, {0, 0, static_cast<float>(side), static_cast<float>(side)}, BlendMode::None);
     EXPECT_EQ(out->readPixels().bytes(), one.bytes()) << s.texels << " texels onto " << s.pixels << " pixels";
+  }
+}
+
+namespace {
+
+// What a frame of the kept-frame test draws: a backdrop, a picture, a panel, a composed layer, a
+// clipped strip and a label, on whole pixels and at their own size (the software output clips
+// those exactly).
+struct KeptScene {
+  Color backdrop = Color(0.1f, 0.2f, 0.3f, 1.0f);
+  std::shared_ptr<Texture> picture = Texture::fromBitmap(Bitmap(40, 30, Rgba8{200, 120, 40, 255}), "picture");
+  std::shared_ptr<Texture> label = Texture::fromBitmap(Bitmap(12, 6, Rgba8{250, 250, 250, 200}), "label");
+  ScreenRect panel{50, 10, 20, 20};
+  Color panelColour = Color(0.0f, 0.8f, 0.2f, 0.5f);
+  bool panelShown = true;
+  Color layerColour = Color(0.9f, 0.1f, 0.6f, 1.0f);
+  DrawTarget layer;  // only the kept renderer's; a fresh one composes its own
+  Color composed;    // the kept layer's colour
+  PixelRect strip{0, 44, 30, 4};
+
+  // Composes the layer only when it changed, as a kept layer does.
+  void draw(Renderer2D& out, DrawTarget& into, Color& intoColour) {
+    out.clear(backdrop);
+    out.drawTexture(*picture, {0, 0, 40, 30}, {4, 4, 40, 30});
+    if (panelShown) out.fillRect(panel, panelColour);
+    if ((!out.holds(into) || !(intoColour == layerColour)) && out.beginTarget(into, 16, 8)) {
+      intoColour = layerColour;
+      out.fillRect({0, 0, 16, 8}, layerColour, BlendMode::None);
+      out.fillRect({2, 2, 4, 4}, Color::white());
+      out.endTarget();
+    }
+    out.drawTarget(into, {0, 0, 16, 8}, {60, 36, 16, 8});
+    out.pushClip(strip);
+    out.fillRect({0, 40, 80, 12}, Color(1.0f, 1.0f, 0.0f, 0.7f));
+    out.popClip();
+    out.drawTexture(*label, {0, 0, 12, 6}, {66, 2, 12, 6});
+  }
+};
+
+// Where two pictures of one size differ: none, or the count and the first such pixel.
+std::string differences(const Bitmap& a, const Bitmap& b) {
+  int count = 0, fx = -1, fy = -1;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (!(a.at(x, y) == b.at(x, y)) && count++ == 0) fx = x, fy = y;
+  if (count == 0) return "none";
+  const Rgba8 p = a.at(fx, fy), q = b.at(fx, fy);
+  return std::to_string(count) + " pixels, first at " + std::to_string(fx) + "," + std::to_string(fy) + ": (" +
+         std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + "," + std::to_string(p.a) + ") vs (" +
+         std::to_string(q.r) + "," + std::to_string(q.g) + "," + std::to_string(q.b) + "," + std::to_string(q.a) + ")";
+}
+
+Bitmap drawnFresh(KeptScene& scene, int w, int h) {
+  auto fresh = Renderer2D::createHeadless(w, h);
+  DrawTarget own;
+  Color ownColour;
+  scene.draw(*fresh, own, ownColour);
+  return fresh->readPixels();
+}
+
+}  // namespace
+
+TEST(Renderer2D, AKeptFrameDrawsAgainOnlyWhatChangedAndShowsWhatAFreshDrawShows) {
+  struct Step {
+    const char* name;
+    std::function<void(KeptScene&)> change;
+    PixelRect redrawn;  // at most this area drawn again
+  };
+  const PixelRect whole{0, 0, 80, 60};
+  const std::vector<Step> steps = {
+      {"the first frame", [](KeptScene&) {}, whole},
+      {"nothing changed", [](KeptScene&) {}, {}},
+      {"the label's pixels", [](KeptScene& s) { s.label->setPixel(3, 3, Color::black()); }, {65, 1, 14, 8}},
+      {"the panel moved", [](KeptScene& s) { s.panel.x = 54; }, {49, 9, 26, 22}},
+      {"the panel's colour", [](KeptScene& s) { s.panelColour.a = 1.0f; }, {53, 9, 22, 22}},
+      {"the layer composed anew", [](KeptScene& s) { s.layerColour = Color(0.2f, 0.2f, 0.9f, 1.0f); }, {59, 35, 18, 10}},
+      {"the clip moved", [](KeptScene& s) { s.strip.y = 46; }, {0, 44, 30, 6}},
+      {"the panel hidden", [](KeptScene& s) { s.panelShown = false; }, {53, 9, 22, 22}},
+      {"the panel shown again", [](KeptScene& s) { s.panelShown = true; }, {53, 9, 22, 22}},
+      {"the backdrop's colour", [](KeptScene& s) { s.backdrop = Color::black(); }, whole},
+  };
+  auto kept = Renderer2D::createHeadless(80, 60);
+  ASSERT_NE(kept, nullptr);
+  kept->setKeepFrame(true);
+  ASSERT_TRUE(kept->keepsFrame());
+  KeptScene scene;
+  for (const Step& step : steps) {
+    step.change(scene);
+    scene.draw(*kept, scene.layer, scene.composed);
+    kept->present();
+    const PixelRect area = kept->lastRedrawnArea();
+    if (step.redrawn.empty()) {
+      EXPECT_TRUE(area.empty()) << step.name;
+    } else {
+      EXPECT_EQ(detail::unite(area, step.redrawn), step.redrawn) << step.name << ": drawn again beyond what changed";
+      EXPECT_FALSE(area.empty()) << step.name;
+    }
+    EXPECT_EQ(differences(kept->readPixels(), drawnFresh(scene, 80, 60)), "none") << step.name;
+  }
+  // Shown again without a new frame (a second present, a read after the present): the same picture.
+  kept->present();
+  EXPECT_EQ(differences(kept->readPixels(), drawnFresh(scene, 80, 60)), "none") << "presented twice";
+  // A new output size, or a picture the backend lost: drawn whole.
+  for (const bool resized : {true, false}) {
+    if (resized) {
+      kept->resize(90, 70);
+    } else {
+      kept->forgetKeptFrame();
+    }
+    scene.draw(*kept, scene.layer, scene.composed);
+    kept->present();
+    EXPECT_EQ(kept->lastRedrawnArea(), (PixelRect{0, 0, kept->width(), kept->height()})) << (resized ? "resized" : "lost");
+    EXPECT_EQ(differences(kept->readPixels(), drawnFresh(scene, kept->width(), kept->height())), "none");
   }
 }
