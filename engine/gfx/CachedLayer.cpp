@@ -148,6 +148,10 @@ void CachedLayer::drawWorld(const WorldView& view, Renderer2D& out) const {
   const Affine world = node()->worldTransform();
   Picture wanted;
   wanted.texelsPerUnit = view.pixelsPerUnit() * (restScale_ > 0 ? restScale_ : world.scale.y);
+  // Over an underlay whose picture of before stands in, at that picture's resolution: over it,
+  // and at a fraction of the texels when the move goes in.
+  const CachedLayer* below = underlay_.get();
+  if (below && below != this && below->composingInBands()) wanted.texelsPerUnit = below->shown().texelsPerUnit;
   wanted.texels = texelsOf(list, wanted.texelsPerUnit);
   const TexelRect& t = wanted.texels;
   if (t.w <= 0 || t.h <= 0) return;
@@ -181,7 +185,6 @@ void CachedLayer::drawWorld(const WorldView& view, Renderer2D& out) const {
   const bool moving = restScale_ > 0 && world.scale.y != restScale_;
   // A layer over an underlay (a few lines over the picture) waits for the underlay's new texels,
   // then is composed whole.
-  const CachedLayer* below = underlay_.get();
   const bool waits = below && below != this && below->composingInBands();
   if (held && moving && kept_.looks == wanted.looks && (waits || !below)) {
     standingIn_ = true;

@@ -21,7 +21,9 @@
 // picture for the rest scale is composed a band of rows at a time, one band a frame, and the
 // picture of before stands in, stretched, until the new one is whole; so that no frame of a
 // camera move pays for a whole composition. At rest a layer always shows its whole, current
-// picture (a band composition still under way is dropped, the picture composed whole).
+// picture (a band composition still under way is dropped, the picture composed whole). A layer
+// over an underlay whose picture of before stands in is composed at that picture's resolution,
+// over it, and composed whole at its own once the underlay's new picture is whole.
 //
 // Composing every frame instead (setComposeEveryFrame) gives the pixels of a fresh composition
 // at the resolution of the picture shown (the one of before while it stands in), into a picture
