@@ -80,26 +80,35 @@ CachedLayer::TexelRect CachedLayer::texelsOf(const std::vector<Member>& members,
   return {};
 }
 
-const CachedLayer* CachedLayer::usableUnderlay(const Renderer2D& out, float texelsPerUnit) const {
+const CachedLayer::Picture* CachedLayer::underlayPicture(const Renderer2D& out, float texelsPerUnit, bool orBefore) const {
   const CachedLayer* under = underlay_.get();
   if (!under || under == this || !under->node() || !node()) return nullptr;
-  if (under->shown().texelsPerUnit != texelsPerUnit || !out.holds(under->shown().target)) return nullptr;
   const Affine a = node()->worldTransform(), b = under->node()->worldTransform();
   const bool samePlace = a.scale.x == b.scale.x && a.scale.y == b.scale.y && a.offset.x == b.offset.x && a.offset.y == b.offset.y;
-  return samePlace ? under : nullptr;
+  if (!samePlace) return nullptr;
+  const Picture& shown = under->shown();
+  if (shown.texelsPerUnit == texelsPerUnit && out.holds(shown.target)) return &shown;
+  // The picture of before, whole while no band of a newer one is under way.
+  const Picture& before = under->next_;
+  if (orBefore && under->bandRows_ == 0 && before.texelsPerUnit == texelsPerUnit && out.holds(before.target)) return &before;
+  return nullptr;
+}
+
+const CachedLayer* CachedLayer::usableUnderlay(const Renderer2D& out, float texelsPerUnit) const {
+  return underlayPicture(out, texelsPerUnit, false) ? underlay_.get() : nullptr;
 }
 
 bool CachedLayer::compose(const std::vector<Member>& members, Picture& into, int rowFirst, int rowLast, Renderer2D& out,
-                          bool overUnderlay) const {
+                          Over over) const {
   const TexelRect& t = into.texels;
   const float texelsPerUnit = into.texelsPerUnit;
-  const CachedLayer* under = overUnderlay ? usableUnderlay(out, texelsPerUnit) : nullptr;
+  const Picture* under = over == Over::nothing ? nullptr : underlayPicture(out, texelsPerUnit, over == Over::shownOrBefore);
   into.overUnderlay = under != nullptr;
   const PixelRect rows{0, rowFirst, t.w, rowLast - rowFirst};
   const bool whole = rowFirst <= 0 && rowLast >= t.h;
   if (!out.beginTarget(into.target, t.w, t.h, whole ? nullptr : &rows)) return false;
   if (under) {
-    const Picture& up = under->shown();
+    const Picture& up = *under;
     const TexelRect& u = up.texels;
     const int x0 = std::max(t.x0, u.x0), x1 = std::min(t.x0 + t.w, u.x0 + u.w);
     const int y0 = std::max(t.y0, u.y0), y1 = std::min(t.y0 + t.h, u.y0 + u.h);
@@ -119,7 +128,7 @@ bool CachedLayer::compose(const std::vector<Member>& members, Picture& into, int
   return true;
 }
 
-bool CachedLayer::composeBand(const std::vector<Member>& members, Picture&& wanted, Renderer2D& out) const {
+bool CachedLayer::composeBand(const std::vector<Member>& members, Picture&& wanted, int bandTexels, Renderer2D& out) const {
   const bool sameAim = next_.texels == wanted.texels && next_.texelsPerUnit == wanted.texelsPerUnit &&
                        next_.where == wanted.where && next_.looks == wanted.looks;
   if (bandRows_ == 0 || !sameAim) {
@@ -129,11 +138,27 @@ bool CachedLayer::composeBand(const std::vector<Member>& members, Picture&& want
     std::swap(next_.where, wanted.where);
     std::swap(next_.looks, wanted.looks);
   }
-  const int rows = std::max(1, bandTexels_ / std::max(1, next_.texels.w));
+  const int rows = std::max(1, bandTexels / std::max(1, next_.texels.w));
   const int last = std::min(next_.texels.h, bandRows_ + rows);
-  if (!compose(members, next_, bandRows_, last, out)) return false;
+  if (!compose(members, next_, bandRows_, last, out)) {
+    forgetNext();
+    bandRows_ = 0;
+    return false;
+  }
   bandRows_ = last;
   return bandRows_ >= next_.texels.h;
+}
+
+void CachedLayer::dropBands() const {
+  if (bandRows_ > 0) forgetNext();
+  bandRows_ = 0;
+}
+
+void CachedLayer::forgetNext() const {
+  // Only the target is kept: what it holds is no whole picture.
+  Picture spare;
+  spare.target = std::move(next_.target);
+  next_ = std::move(spare);
 }
 
 void CachedLayer::drawStraight(const std::vector<Member>& members, const WorldView& view, const Affine& place,
@@ -163,7 +188,8 @@ void CachedLayer::drawWorld(const WorldView& view, Renderer2D& out) const {
     // At the resolution of the picture the kept layer shows, the one of before while it stands in.
     fresh_.texelsPerUnit = standingIn_ ? kept_.texelsPerUnit : wanted.texelsPerUnit;
     fresh_.texels = texelsOf(list, fresh_.texelsPerUnit);
-    if (!compose(list, fresh_, 0, fresh_.texels.h, out, !standingIn_ || kept_.overUnderlay)) return drawStraight(list, view, world, out);
+    const Over over = !standingIn_ ? Over::shown : kept_.overUnderlay ? Over::shownOrBefore : Over::nothing;
+    if (!compose(list, fresh_, 0, fresh_.texels.h, out, over)) return drawStraight(list, view, world, out);
     return drawPicture(fresh_, view, world, out);
   }
   const CachedLayer* under = usableUnderlay(out, wanted.texelsPerUnit);
@@ -178,31 +204,31 @@ void CachedLayer::drawWorld(const WorldView& view, Renderer2D& out) const {
   const bool held = out.holds(kept_.target);
   standingIn_ = false;
   if (held && kept_.texels == t && kept_.where == wanted.where && kept_.looks == wanted.looks) {
-    bandRows_ = 0;
+    dropBands();
     return drawPicture(kept_, view, world, out);
   }
-  // On the way to a new rest scale with the same looks, the picture of before stands in.
+  // On the way to a new rest scale with the same looks, the picture of before stands in (over
+  // an underlay, while the underlay's picture it was composed over is still there).
   const bool moving = restScale_ > 0 && world.scale.y != restScale_;
-  // A layer over an underlay (a few lines over the picture) waits for the underlay's new texels,
-  // then is composed whole.
+  const bool standsIn = !kept_.overUnderlay || underlayPicture(out, kept_.texelsPerUnit, true);
+  // A layer over an underlay (a few lines over the picture) waits for the underlay's new texels.
   const bool waits = below && below != this && below->composingInBands();
-  if (held && moving && kept_.looks == wanted.looks && (waits || !below)) {
+  if (held && moving && kept_.looks == wanted.looks && standsIn) {
     standingIn_ = true;
     if (waits) return drawPicture(kept_, view, world, out);
-    if (composeBand(list, std::move(wanted), out)) {
+    const int band = bandTexels_ > 0 ? bandTexels_ : view.pixelWidth() * view.pixelHeight() / kBandsPerOutput;
+    if (composeBand(list, std::move(wanted), band, out)) {
+      // The picture of before stays, whole: a layer over this one may still stand in over it,
+      // and the next move's picture is composed into its target (moves to and fro go between
+      // the same two sizes, and a new picture of this size costs a frame of its own).
       std::swap(kept_, next_);
-      // The picture of before is kept to compose the next move's picture into: moves to and fro
-      // go between the same two sizes, and a new picture of this size costs a frame of its own.
-      Picture before;
-      before.target = std::move(next_.target);
-      next_ = std::move(before);
       bandRows_ = 0;
       standingIn_ = false;
       ++compositions_;
     }
     return drawPicture(kept_, view, world, out);
   }
-  bandRows_ = 0;
+  dropBands();
   std::swap(kept_.where, wanted.where);
   std::swap(kept_.looks, wanted.looks);
   kept_.texels = t;

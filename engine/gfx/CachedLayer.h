@@ -23,7 +23,9 @@
 // camera move pays for a whole composition. At rest a layer always shows its whole, current
 // picture (a band composition still under way is dropped, the picture composed whole). A layer
 // over an underlay whose picture of before stands in is composed at that picture's resolution,
-// over it, and composed whole at its own once the underlay's new picture is whole.
+// over it; once the underlay's new picture is whole, its own picture for the rest scale is
+// composed over that band by band in turn, its picture of before standing in. The picture of
+// before stays (whole) until the next move composes into its target.
 //
 // Composing every frame instead (setComposeEveryFrame) gives the pixels of a fresh composition
 // at the resolution of the picture shown (the one of before while it stands in), into a picture
@@ -31,6 +33,7 @@
 // stale. A layer inside another layer is drawn by the outer
 // one as plain members. Without drawing targets, or with a mirroring scale, members are drawn
 // straight.
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -64,8 +67,11 @@ class CachedLayer : public ComponentOf<CachedLayer, WorldDrawable> {
   // Every layer composes at every draw while on.
   static void setComposeEveryFrame(bool on) { composeEveryFrame_ = on; }
   // How many texels one band of a band composition has at most (at least one row).
-  static void setBandTexels(int texels) { bandTexels_ = texels > 0 ? texels : kBandTexels; }
-  static constexpr int kBandTexels = 1 << 18;
+  // By default a band has an eighth of the output's pixels in texels: a move's new picture is
+  // whole in about as many frames on every output, each frame's share growing with its pixels.
+  // 0 gives the default back.
+  static void setBandTexels(int texels) { bandTexels_ = std::max(0, texels); }
+  static constexpr int kBandsPerOutput = 8;
 
   void drawWorld(const WorldView& view, Renderer2D& out) const override;
   void drawPlaced(const WorldView& view, const Affine& place, Renderer2D& out) const override;
@@ -101,14 +107,24 @@ class CachedLayer : public ComponentOf<CachedLayer, WorldDrawable> {
   TexelRect texelsOf(const std::vector<Member>& members, float& texelsPerUnit) const;
   // The picture the layer draws: the kept one, or the fresh one while composing every frame.
   const Picture& shown() const { return composeEveryFrame_ ? fresh_ : kept_; }
-  // True when the underlay can give its texels (same resolution, same place in the world).
+  // The underlay's picture at this resolution, in the same place in the world: the one it
+  // shows or, with `orBefore`, the whole picture of before a move's new one (a stand-in over the
+  // underlay was composed over it); null when there is none.
+  const Picture* underlayPicture(const Renderer2D& out, float texelsPerUnit, bool orBefore) const;
+  // The underlay when the picture it shows can give its texels.
   const CachedLayer* usableUnderlay(const Renderer2D& out, float texelsPerUnit) const;
+  // What a composition goes over: transparent texels, the underlay's picture shown, or that or
+  // its picture of before.
+  enum class Over { nothing, shown, shownOrBefore };
   // Composes rows [rowFirst, rowLast) of `into` (counted from its top); false when the backend
   // cannot draw into a target.
   bool compose(const std::vector<Member>& members, Picture& into, int rowFirst, int rowLast, Renderer2D& out,
-               bool overUnderlay = true) const;
+               Over over = Over::shown) const;
   // The next band of the picture composed for a new rest scale; true once it is whole.
-  bool composeBand(const std::vector<Member>& members, Picture&& wanted, Renderer2D& out) const;
+  bool composeBand(const std::vector<Member>& members, Picture&& wanted, int bandTexels, Renderer2D& out) const;
+  // A band composition under way is given up (its texels are no whole picture).
+  void dropBands() const;
+  void forgetNext() const;
   void drawPicture(const Picture& picture, const WorldView& view, const Affine& world, Renderer2D& out) const;
   void drawStraight(const std::vector<Member>& members, const WorldView& view, const Affine& place,
                     Renderer2D& out) const;
@@ -125,7 +141,7 @@ class CachedLayer : public ComponentOf<CachedLayer, WorldDrawable> {
   mutable Picture fresh_;
   mutable std::uint64_t compositions_ = 0;
   static inline bool composeEveryFrame_ = false;
-  static inline int bandTexels_ = kBandTexels;
+  static inline int bandTexels_ = 0;  // 0: by the output's pixels
 };
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 // pulse, the hint, the look toggle there and back, a window resize) a frame drawn with the kept
 // layers equals the same frame with every layer composed again (at the resolution shown: while
 // a move's picture is composed band by band, the picture of before stands in); and a camera move
-// only carries the layers, composing each once, spread over its first frames.
+// only carries the layers, composing each once, spread over its first frames (the outline over
+// the picture after the picture).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -135,8 +136,9 @@ TEST_F(BoardLayers, ACameraMoveComposesEachLayerOnceSpreadOverItsFirstFrames) {
   expectFresh("before the move");
   engine::FrameRenderer::drawFrame(driver.scene(), *out);
   const std::uint64_t picture = pictureLayer()->compositions(), outline = outlineLayer()->compositions();
+  engine::CachedLayer::setBandTexels(kBandTexels / 8);  // bands of the outline at the whole picture's scale too
   board.lookAll();
-  int banded = 0, lastBanded = -1;
+  int banded = 0, lastBanded = -1, outlineBanded = 0, firstOutlineBanded = -1;
   const int moveFrames = 110;
   for (int i = 0; i < moveFrames; ++i) {
     driver.step(0.02f);
@@ -146,10 +148,17 @@ TEST_F(BoardLayers, ACameraMoveComposesEachLayerOnceSpreadOverItsFirstFrames) {
       EXPECT_EQ(pictureLayer()->compositions(), picture) << "a picture counted before it is whole";
       ++banded, lastBanded = i;
     }
+    if (outlineLayer()->composingInBands()) {
+      EXPECT_EQ(outlineLayer()->compositions(), outline) << "an outline counted before it is whole";
+      if (outlineBanded++ == 0) firstOutlineBanded = i;
+    }
   }
   // Composed in several bands, whole well before the move ends, once; nothing on later frames.
+  // The outline over the picture in bands too, once the picture is whole.
   EXPECT_GT(banded, 2);
-  EXPECT_LT(lastBanded, 40);
+  EXPECT_LT(lastBanded, 60);
+  EXPECT_GT(outlineBanded, 1);
+  EXPECT_GT(firstOutlineBanded, lastBanded);
   EXPECT_EQ(pictureLayer()->compositions(), picture + 1);
   EXPECT_EQ(outlineLayer()->compositions(), outline + 1);
   EXPECT_NEAR(gridScale(), board.animation->pview, 1e-5f);
