@@ -162,6 +162,13 @@ struct DesktopRunner::Impl {
     return {{pw / static_cast<float>(std::max(ww, 1)), ph / static_cast<float>(std::max(wh, 1))}, {pw, ph}};
   }
 
+  // The window's picture and the renderer's kept one can no longer be trusted: the next frame
+  // is drawn and shown whole.
+  void repaint() {
+    renderer->forgetKeptFrame();
+    gate.forget();
+  }
+
   // Returns true when the event may change what the window shows (input, window events).
   bool handle(const SDL_Event& e, Loop& loop) {
     switch (e.type) {
@@ -169,23 +176,22 @@ struct DesktopRunner::Impl {
         quit = true;
         return false;
       case SDL_WINDOWEVENT:
-        // Whatever happened to the window (resized, exposed, restored...), paint it again.
-        gate.forget();
+        // Whatever happened to the window (resized, exposed, restored...), paint it again, whole.
+        repaint();
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncScreenSize();
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) loop.applicationPause(true);
         if (e.window.event == SDL_WINDOWEVENT_RESTORED) loop.applicationPause(false);
         return true;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
-        renderer->forgetKeptFrame();  // the kept picture went with the backend's targets
-        gate.forget();
+        repaint();  // the kept picture went with the backend's targets
         return true;
       case SDL_APP_WILLENTERBACKGROUND:
         loop.applicationPause(true);
         return false;
       case SDL_APP_DIDENTERFOREGROUND:
         loop.applicationPause(false);
-        gate.forget();
+        repaint();
         return true;
       default:
         return detail::feedInput(e, windowScale(), pointer);

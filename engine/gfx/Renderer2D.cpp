@@ -11,6 +11,7 @@
 
 #include "engine/gfx/Png.h"
 #include "engine/gfx/detail/DrawList.h"
+#include "engine/gfx/detail/SubBufferCopy.h"
 #include "engine/gfx/detail/SdlRenderer.h"
 #include "engine/gfx/detail/TintedBlend.h"
 #include "engine/platform/Log.h"
@@ -124,16 +125,20 @@ struct Renderer2D::Impl {
   std::uint64_t compositions = 0;
 
   // The kept frame: draws onto the output are recorded during a frame and made when it is
-  // shown, into a picture of the output's size that is kept between frames. Only the pixels
-  // that can differ from the last frame shown are drawn again (see DrawList); the kept picture
-  // is then copied onto the output whole.
-  bool keepFrame = false;
+  // shown, into a picture of the output's size that is kept between frames: a target copied
+  // onto the output whole (Picture), or the window's own back buffer, shown where it changed
+  // (InPlace). Only the pixels that can differ from the last frame shown are drawn again (see
+  // DrawList).
+  FrameKeeping keeping = FrameKeeping::None;
+  std::unique_ptr<detail::SubBufferCopy> subBuffer;  // a window's, where its system has one
   std::vector<DrawOp> frameOps, shownOps;
   bool framePending = false;  // ops recorded since the kept picture was last brought up to date
   bool keptValid = false;     // the kept picture shows shownOps
-  SDL_Texture* kept = nullptr;
+  SDL_Texture* kept = nullptr;  // Picture only
   int keptW = 0, keptH = 0;
   PixelRect lastRedrawn;
+  PixelRect unshown;  // InPlace: drawn into the back buffer, not yet shown
+  int shownW = 0, shownH = 0;  // InPlace: the window's size when it was last shown
   // Backend textures let go while recorded ops may still draw them: freed once the frame is shown.
   std::vector<SDL_Texture*> retired;
 
@@ -160,6 +165,7 @@ struct Renderer2D::Impl {
     frameOps.clear();
     shownOps.clear();
     framePending = keptValid = false;
+    unshown = {};
     if (kept) SDL_DestroyTexture(kept);
     kept = nullptr;
     keptW = keptH = 0;
@@ -174,7 +180,7 @@ struct Renderer2D::Impl {
   // Frees a backend texture now, or once the frame is shown when recorded ops may draw it.
   void release(SDL_Texture* t) {
     if (!t) return;
-    if (keepFrame) {
+    if (keeping != FrameKeeping::None) {
       retired.push_back(t);
     } else {
       SDL_DestroyTexture(t);
@@ -571,7 +577,7 @@ struct Renderer2D::Impl {
   // --- the backend calls that draw onto the output or a target -------------------------------
   // While a frame is kept, those aimed at the output are recorded instead, and made when the
   // frame is shown.
-  bool recording() const { return keepFrame && !inTarget; }
+  bool recording() const { return keeping != FrameKeeping::None && !inTarget; }
 
   void record(DrawOp op) {
     if (op.kind != DrawOp::Kind::Clear) {
@@ -661,18 +667,21 @@ struct Renderer2D::Impl {
   bool bringKeptUpToDate() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    if (!kept || keptW != w || keptH != h) {
+    const bool inPlace = keeping == FrameKeeping::InPlace;
+    if (keptW != w || keptH != h || (!inPlace && !kept)) {
       if (kept) SDL_DestroyTexture(kept);
-      kept = SDL_CreateTexture(renderer, preferredFormat(), SDL_TEXTUREACCESS_TARGET, std::max(w, 1), std::max(h, 1));
+      kept = inPlace ? nullptr
+                     : SDL_CreateTexture(renderer, preferredFormat(), SDL_TEXTUREACCESS_TARGET, std::max(w, 1), std::max(h, 1));
       keptW = w, keptH = h;
       keptValid = false;
+      unshown = {};  // of a back buffer of another size
     }
     const PixelRect whole{0, 0, w, h};
     const PixelRect area = keptValid ? intersect(detail::changedArea(shownOps, frameOps, w, h), whole) : whole;
-    if (!kept || SDL_SetRenderTarget(renderer, kept) != 0) {
+    if (!inPlace && (!kept || SDL_SetRenderTarget(renderer, kept) != 0)) {
       Log::error(std::string("renderer: no kept frame (") + SDL_GetError() + "); every frame is drawn whole");
       for (const DrawOp& op : frameOps) replay(op, whole, w, h);
-      keepFrame = false;
+      keeping = FrameKeeping::None;
       forgetFrame();
       applyClip();
       return false;
@@ -680,9 +689,10 @@ struct Renderer2D::Impl {
     if (!area.empty()) {
       for (const DrawOp& op : frameOps) replay(op, area, w, h);
     }
-    SDL_SetRenderTarget(renderer, nullptr);
+    if (!inPlace) SDL_SetRenderTarget(renderer, nullptr);
     applyClip();
     lastRedrawn = area;
+    unshown = detail::unite(unshown, area);
     keptValid = true;
     std::swap(shownOps, frameOps);
     frameOps.clear();
@@ -977,9 +987,11 @@ void Renderer2D::popClip() {
 Bitmap Renderer2D::readPixels() const {
   Bitmap out(width(), height());
   if (out.empty()) return out;
-  // A kept frame is read from the kept picture, brought up to date first.
-  const bool fromKept = impl_->keepFrame && !impl_->inTarget && (!impl_->framePending || impl_->bringKeptUpToDate()) &&
-                        impl_->kept && impl_->keptValid;
+  // A kept frame is read from the kept picture, brought up to date first (in place, that is
+  // the output).
+  const bool keptFrame = impl_->keeping != FrameKeeping::None && !impl_->inTarget;
+  if (keptFrame && impl_->framePending) impl_->bringKeptUpToDate();
+  const bool fromKept = keptFrame && impl_->keeping == FrameKeeping::Picture && impl_->kept && impl_->keptValid;
   if (fromKept) SDL_SetRenderTarget(impl_->renderer, impl_->kept);
   if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.bytes().data(), out.width() * 4) != 0) {
     Log::error(std::string("renderer: reading pixels failed: ") + SDL_GetError());
@@ -994,22 +1006,39 @@ Bitmap Renderer2D::readPixels() const {
 bool Renderer2D::savePng(const std::string& path) const { return Png::save(readPixels(), path); }
 
 void Renderer2D::present() {
-  if (impl_->keepFrame && !impl_->inTarget) {
-    if (impl_->framePending) impl_->bringKeptUpToDate();
-    if (impl_->kept && impl_->keptValid) impl_->showKept();
+  const bool keptFrame = impl_->keeping != FrameKeeping::None && !impl_->inTarget;
+  if (keptFrame && impl_->framePending) impl_->bringKeptUpToDate();
+  if (keptFrame && impl_->keeping == FrameKeeping::InPlace) {
+    // Never swapped: the back buffer keeps this frame for the next one.
+    const int w = width(), h = height();
+    if (w != impl_->shownW || h != impl_->shownH) {
+      // A window of a new size is swapped once, so that the window system's back buffer takes
+      // the new size too; what it holds then is unknown, so the next frame is drawn whole.
+      SDL_RenderPresent(impl_->renderer);
+      impl_->shownW = w, impl_->shownH = h;
+      impl_->keptValid = false;
+    } else {
+      SDL_RenderFlush(impl_->renderer);
+      impl_->subBuffer->show(detail::intersect(impl_->unshown, {0, 0, w, h}), h);
+    }
+    impl_->unshown = {};
+  } else {
+    if (keptFrame && impl_->kept && impl_->keptValid) impl_->showKept();
+    if (!isHeadless()) SDL_RenderPresent(impl_->renderer);
   }
-  if (!isHeadless()) SDL_RenderPresent(impl_->renderer);
   impl_->freeRetired();
   impl_->freeStaleCopies();
 }
 
-void Renderer2D::setKeepFrame(bool keep) {
-  if (keep == impl_->keepFrame) return;
+void Renderer2D::setFrameKeeping(FrameKeeping keeping) {
+  if (keeping == FrameKeeping::InPlace && !impl_->subBuffer) keeping = FrameKeeping::Picture;
+  if (keeping == FrameKeeping::Picture && !supportsTargets()) keeping = FrameKeeping::None;
+  if (keeping == impl_->keeping) return;
   impl_->forgetFrame();
-  impl_->keepFrame = keep && supportsTargets();
+  impl_->keeping = keeping;
 }
 
-bool Renderer2D::keepsFrame() const { return impl_->keepFrame; }
+FrameKeeping Renderer2D::frameKeeping() const { return impl_->keeping; }
 
 void Renderer2D::forgetKeptFrame() { impl_->keptValid = false; }
 
@@ -1022,11 +1051,15 @@ std::unique_ptr<Renderer2D> detail::makeWindowRenderer(SDL_Renderer* renderer) {
   auto impl = std::make_unique<Renderer2D::Impl>();
   impl->renderer = renderer;
   impl->software = impl->isSoftware();
-  // A GPU backend keeps its frames: only what changed is drawn again. The software output draws
-  // every frame whole (its clipped scaled copies are not the same pixels as unclipped ones).
-  impl->keepFrame = !impl->software && SDL_RenderTargetSupported(renderer) == SDL_TRUE;
+  impl->subBuffer = detail::SubBufferCopy::forRenderer(renderer);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  return std::make_unique<Renderer2D>(std::move(impl));
+  const bool gpu = !impl->software;
+  auto out = std::make_unique<Renderer2D>(std::move(impl));
+  // A GPU backend keeps its frames: only what changed is drawn again, in place where the window
+  // can show part of its back buffer. The software output draws every frame whole (its clipped
+  // scaled copies are not the same pixels as unclipped ones).
+  if (gpu) out->setFrameKeeping(FrameKeeping::InPlace);
+  return out;
 }
 
 }  // namespace engine

@@ -42,6 +42,12 @@ namespace engine {
 
 class Renderer2D;
 
+enum class FrameKeeping {
+  None,     // every frame drawn whole
+  Picture,  // into a target the size of the output, copied onto it whole
+  InPlace,  // in the window's back buffer, never swapped, shown where it changed
+};
+
 // A drawing target's name: which renderer made it, which of its pictures, and the size. Empty
 // until a renderer gives it a picture.
 class DrawTarget {
@@ -79,16 +85,17 @@ class Renderer2D {
   // off scales on every draw, with the same result).
   void setKeepScaledCopies(bool keep);
 
-  // Whether frames are kept (on by default for a window on a GPU backend; off on the software
-  // output, where a clipped scaled copy is not the same pixels as the unclipped one). Draws onto
-  // the output are then recorded and made when the frame is shown (present(), readPixels()), into
-  // a picture kept between frames: only the pixels that can differ from the last frame shown are
-  // drawn again, and the picture is then copied onto the output. Draws into targets are made at
-  // once either way.
-  void setKeepFrame(bool keep);
-  bool keepsFrame() const;
-  // The kept picture can no longer be trusted (the backend lost its targets): the next frame is
-  // drawn whole.
+  // How frames are kept. Draws onto the output are then recorded and made when the frame is
+  // shown (present(), readPixels()), into a picture kept between frames: only the pixels that
+  // can differ from the last frame shown are drawn again. Draws into targets are made at once
+  // either way. A window on a GPU backend keeps its frames (InPlace where it can); the software
+  // output does not, as there a clipped scaled copy is not the same pixels as the unclipped one.
+  // Asked for InPlace where the window cannot, a renderer keeps a Picture; asked for a Picture
+  // without targets, none.
+  void setFrameKeeping(FrameKeeping keeping);
+  FrameKeeping frameKeeping() const;
+  // The kept picture can no longer be trusted (the backend lost its targets, the window was
+  // covered): the next frame is drawn and shown whole.
   void forgetKeptFrame();
   // The output pixels drawn again for the last kept frame shown (empty: none).
   PixelRect lastRedrawnArea() const;

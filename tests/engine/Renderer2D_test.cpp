@@ -590,8 +590,8 @@ TEST(Renderer2D, AKeptFrameDrawsAgainOnlyWhatChangedAndShowsWhatAFreshDrawShows)
   };
   auto kept = Renderer2D::createHeadless(80, 60);
   ASSERT_NE(kept, nullptr);
-  kept->setKeepFrame(true);
-  ASSERT_TRUE(kept->keepsFrame());
+  kept->setFrameKeeping(FrameKeeping::InPlace);
+  ASSERT_EQ(kept->frameKeeping(), FrameKeeping::Picture) << "a headless output has no window to keep its frame in";
   KeptScene scene;
   for (const Step& step : steps) {
     step.change(scene);

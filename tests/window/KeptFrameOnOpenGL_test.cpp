@@ -12,6 +12,7 @@
 
 #include "engine/gfx/Renderer2D.h"
 #include "engine/gfx/detail/SdlRenderer.h"
+#include "tests/window/WindowPixels.h"
 
 using namespace engine;
 
@@ -109,9 +110,22 @@ std::string differences(const Bitmap& a, const Bitmap& b) {
          std::to_string(q.r) + "," + std::to_string(q.g) + "," + std::to_string(q.b) + "," + std::to_string(q.a) + ")";
 }
 
+// The picture as the window can show it: opaque.
+Bitmap opaque(Bitmap b) {
+  for (int y = 0; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x) {
+      Rgba8 p = b.at(x, y);
+      p.a = 255;
+      b.set(x, y, p);
+    }
+  return b;
+}
+
 }  // namespace
 
-TEST(KeptFrameOnOpenGL, ShowsWhatAWindowDrawnWholeShowsAndDrawsAgainOnlyWhatChanged) {
+class KeptFrameOnOpenGL : public ::testing::TestWithParam<FrameKeeping> {};
+
+TEST_P(KeptFrameOnOpenGL, ShowsWhatAWindowDrawnWholeShowsAndDrawsAgainOnlyWhatChanged) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display: " << SDL_GetError();
   std::string why;
@@ -121,15 +135,23 @@ TEST(KeptFrameOnOpenGL, ShowsWhatAWindowDrawnWholeShowsAndDrawsAgainOnlyWhatChan
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     GTEST_SKIP() << "no OpenGL window: " << why;
   }
-  EXPECT_TRUE(kept->out->keepsFrame()) << "a GPU window keeps its frames";
+  EXPECT_NE(kept->out->frameKeeping(), FrameKeeping::None) << "a GPU window keeps its frames";
+  kept->out->setFrameKeeping(GetParam());
+  whole->out->setFrameKeeping(GetParam());
+  if (kept->out->frameKeeping() != GetParam()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    GTEST_SKIP() << "this window system cannot keep frames so";
+  }
 
   struct Step {
     const char* name;
     std::function<void(Scene&)> change;
     bool small;  // drawn again in a small part of the window only
+    int resizedTo = 0;  // the windows' new width (and 20 pixels less height) before the frame
   };
   const std::vector<Step> steps = {
       {"the first frame", [](Scene&) {}, false},
+      {"the next (a window shown for the first time is drawn whole twice)", [](Scene&) {}, false},
       {"nothing changed", [](Scene&) {}, true},
       {"the label's pixels", [](Scene& s) { s.label->setPixel(4, 4, Color::black()); }, true},
       {"the label moved by half a pixel", [](Scene& s) { s.labelAt.x += 0.5f; }, true},
@@ -139,19 +161,38 @@ TEST(KeptFrameOnOpenGL, ShowsWhatAWindowDrawnWholeShowsAndDrawsAgainOnlyWhatChan
       {"the camera moved", [](Scene& s) { s.cameraX += 3.7f; }, false},
       {"the camera zoomed", [](Scene& s) { s.zoom = 1.3f; }, false},
       {"the backdrop", [](Scene& s) { s.backdrop = Color::black(); }, false},
+      {"the window made smaller", [](Scene&) {}, false, kW - 20},
+      {"nothing changed after the resize", [](Scene&) {}, true},
+      {"the label's pixels after the resize", [](Scene& s) { s.label->setPixel(5, 4, Color::white()); }, true},
+      {"the window made larger again", [](Scene& s) { s.labelAt.x -= 3; }, false, kW},
+      {"the label moved after the resize", [](Scene& s) { s.labelAt.x += 1; }, true},
   };
   Scene scene;
   DrawTarget keptLayer, wholeLayer;
   Color keptComposed, wholeComposed;
   for (const Step& step : steps) {
+    if (step.resizedTo > 0) {
+      // As the game does: the frame when the window's size changes, then one drawn whole for the
+      // window's events that follow.
+      for (Window* w : {kept.get(), whole.get()}) SDL_SetWindowSize(w->window, step.resizedTo, kH - 20);
+      SDL_PumpEvents();
+      for (Window* w : {kept.get(), whole.get()}) {
+        scene.draw(*w->out, w == kept.get() ? keptLayer : wholeLayer, w == kept.get() ? keptComposed : wholeComposed);
+        w->out->present();
+        w->out->forgetKeptFrame();
+      }
+    }
     step.change(scene);
     scene.draw(*kept->out, keptLayer, keptComposed);
     whole->out->forgetKeptFrame();
     scene.draw(*whole->out, wholeLayer, wholeComposed);
     kept->out->present();
     whole->out->present();
-    EXPECT_EQ(whole->out->lastRedrawnArea(), (PixelRect{0, 0, kW, kH}));
-    EXPECT_EQ(differences(kept->out->readPixels(), whole->out->readPixels()), "none") << step.name;
+    ASSERT_EQ(kept->out->width(), whole->out->width()) << step.name;
+    EXPECT_EQ(whole->out->lastRedrawnArea(), (PixelRect{0, 0, whole->out->width(), whole->out->height()}));
+    const Bitmap drawnWhole = whole->out->readPixels();
+    EXPECT_EQ(differences(kept->out->readPixels(), drawnWhole), "none") << step.name;
+    EXPECT_EQ(differences(shownOnWindow(kept->window), opaque(drawnWhole)), "none") << step.name << ", on the window";
     const PixelRect area = kept->out->lastRedrawnArea();
     if (step.small) EXPECT_LT(area.w * area.h, kW * kH / 10) << step.name;
   }
@@ -159,3 +200,6 @@ TEST(KeptFrameOnOpenGL, ShowsWhatAWindowDrawnWholeShowsAndDrawsAgainOnlyWhatChan
   whole.reset();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+INSTANTIATE_TEST_SUITE_P(Keeping, KeptFrameOnOpenGL, ::testing::Values(FrameKeeping::InPlace, FrameKeeping::Picture),
+                         [](const auto& info) { return info.param == FrameKeeping::InPlace ? "InPlace" : "Picture"; });

@@ -1,0 +1,32 @@
+#pragma once
+// Shows part of an OpenGL window's back buffer on the window, and leaves the back buffer as it
+// is (the GLX_MESA_copy_sub_buffer extension of X11; Mesa has it, on its software rasteriser
+// too). A window presented this way is never swapped, so its back buffer keeps the last frame
+// and a frame that changed a little is drawn and shown only where it changed. Elsewhere (no
+// X11, no GLX, no such extension) there is none, and frames are presented whole.
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/gfx/GfxTypes.h"
+
+namespace engine::detail {
+
+class SubBufferCopy {
+ public:
+  // The copier for the window of an OpenGL renderer; null where the window system has none.
+  static std::unique_ptr<SubBufferCopy> forRenderer(SDL_Renderer* renderer);
+
+  // Shows `area` (output pixels, top-left origin, inside the back buffer) of the back buffer,
+  // after everything drawn is flushed; outputHeight is the back buffer's height.
+  void show(const PixelRect& area, int outputHeight) const;
+
+  struct Native;  // the window system's handles
+  explicit SubBufferCopy(std::unique_ptr<Native> native);
+  ~SubBufferCopy();
+
+ private:
+  std::unique_ptr<Native> native_;
+};
+
+}  // namespace engine::detail
