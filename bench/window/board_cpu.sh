@@ -2,7 +2,7 @@
 # Process CPU of the desktop game with a region of a level in play, under Xvfb with SDL's
 # OpenGL renderer (Mesa's software rasteriser there), for each screen size given (default:
 # 540x960 and 1080x1920): with the region at rest, and during a steady drag of a box over the
-# region (the pointer moving every 1/60 s). The tutorial is done first by the headless autoplay
+# board (the pointer moving every 1/60 s). The tutorial is done first by the headless autoplay
 # (its first region), so the level opened is the first pack's first level without prompts.
 # Screenshots of each span go to the output folder, to check what was measured.
 #
@@ -64,19 +64,23 @@ measure() {  # inside the X server: size
   t0=$(now); before=$(cpu); sleep "$seconds"; after=$(cpu); t1=$(now)
   import -window root "$out/rest_$size.png"
   span "$before" "$after" rest "$t0" "$t1"
-  # A box dragged back and forth from a free cell of the region's upper left (a tile numbered
-  # 1 holds a fixed box, which a press does not start a drag on).
-  local cx=$(( w * 37 / 100 )) cy=$(( h * 31 / 100 )) d=$(( w / 10 ))
-  xdotool mousemove "$cx" "$cy" mousedown 1
-  local frames=$(( seconds * 60 )) i
+  # Boxes dragged back and forth from nine places over the board, a ninth of the span each (the
+  # region in play is picked at random, and a press on a numbered tile or off the region starts
+  # no box, so some of the places start one whatever the region).
+  local d=$(( w / 10 )) frames=$(( seconds * 60 )) i p
+  local per=$(( frames / 9 ))
   t0=$(now); before=$(cpu)
-  for (( i = 0; i < frames; i++ )); do
-    xdotool mousemove $(( cx + (i / 20 % 2) * d )) $(( cy + (i / 40 % 2) * d ))
-    sleep 0.0166
-    [ $i -eq $(( frames / 2 )) ] && import -window root "$out/drag_$size.png"
+  for (( p = 0; p < 9; p++ )); do
+    local cx=$(( w * (28 + (p % 3) * 18) / 100 )) cy=$(( h * (28 + (p / 3) * 12) / 100 ))
+    xdotool mousemove "$cx" "$cy" mousedown 1
+    for (( i = 0; i < per; i++ )); do
+      xdotool mousemove $(( cx + (i / 20 % 2) * d )) $(( cy + (i / 40 % 2) * d ))
+      sleep 0.0166
+      [ $p -eq 4 ] && [ $i -eq $(( per / 2 )) ] && import -window root "$out/drag_$size.png"
+    done
+    xdotool mouseup 1
   done
   after=$(cpu); t1=$(now)
-  xdotool mouseup 1
   span "$before" "$after" drag "$t0" "$t1"
   kill "$pid"; wait "$pid" 2>/dev/null || true
   rm -rf "$data"

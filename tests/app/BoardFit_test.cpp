@@ -14,7 +14,6 @@
 #include "LevelPlayer.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
-#include "engine/util/Random.h"
 #include "game/board/Scene_Animation.h"
 
 namespace {
@@ -72,7 +71,6 @@ const FitCase kFitCases[] = {
 class BoardFitTest : public apptest::GameScreenFixture, public ::testing::WithParamInterface<FitCase> {
  protected:
   void SetUp() override {
-    engine::Random::seed(20261229);
     GameScreenFixture::SetUp();
     chooseLevel(2);
   }
@@ -120,7 +118,6 @@ INSTANTIATE_TEST_SUITE_P(Moments, BoardFitTest, ::testing::ValuesIn(kFitCases),
 class LookToggleTest : public apptest::GameScreenFixture {
  protected:
   void SetUp() override {
-    engine::Random::seed(20261229);
     GameScreenFixture::SetUp();
     chooseLevel(2);
     openGame();

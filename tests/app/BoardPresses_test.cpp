@@ -14,7 +14,6 @@
 #include "GameScreenFixture.h"
 #include "LevelPlayer.h"
 #include "engine/platform/Log.h"
-#include "engine/util/Random.h"
 #include "game/board/Scene_Boxgroup.h"
 #include "game/board/Scene_Tile.h"
 #include "game/data/TiliManage.h"
@@ -73,7 +72,6 @@ const AboveCase kAboveCases[] = {
 class BoardPressesTest : public apptest::GameScreenFixture {
  protected:
   void SetUp() override {
-    engine::Random::seed(20261229);
     GameScreenFixture::SetUp();
     chooseLevel(2);
     openGame();

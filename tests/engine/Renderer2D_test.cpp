@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/gfx/detail/DrawList.h"
+#include "tests/common/PixelDifferences.h"
 
 using namespace engine;
 
@@ -546,19 +547,6 @@ struct KeptScene {
   }
 };
 
-// Where two pictures of one size differ: none, or the count and the first such pixel.
-std::string differences(const Bitmap& a, const Bitmap& b) {
-  int count = 0, fx = -1, fy = -1;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (!(a.at(x, y) == b.at(x, y)) && count++ == 0) fx = x, fy = y;
-  if (count == 0) return "none";
-  const Rgba8 p = a.at(fx, fy), q = b.at(fx, fy);
-  return std::to_string(count) + " pixels, first at " + std::to_string(fx) + "," + std::to_string(fy) + ": (" +
-         std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + "," + std::to_string(p.a) + ") vs (" +
-         std::to_string(q.r) + "," + std::to_string(q.g) + "," + std::to_string(q.b) + "," + std::to_string(q.a) + ")";
-}
-
 Bitmap drawnFresh(KeptScene& scene, int w, int h) {
   auto fresh = Renderer2D::createHeadless(w, h);
   DrawTarget own;
@@ -604,11 +592,11 @@ TEST(Renderer2D, AKeptFrameDrawsAgainOnlyWhatChangedAndShowsWhatAFreshDrawShows)
       EXPECT_EQ(detail::unite(area, step.redrawn), step.redrawn) << step.name << ": drawn again beyond what changed";
       EXPECT_FALSE(area.empty()) << step.name;
     }
-    EXPECT_EQ(differences(kept->readPixels(), drawnFresh(scene, 80, 60)), "none") << step.name;
+    EXPECT_EQ(testsupport::differences(kept->readPixels(), drawnFresh(scene, 80, 60)), "none") << step.name;
   }
   // Shown again without a new frame (a second present, a read after the present): the same picture.
   kept->present();
-  EXPECT_EQ(differences(kept->readPixels(), drawnFresh(scene, 80, 60)), "none") << "presented twice";
+  EXPECT_EQ(testsupport::differences(kept->readPixels(), drawnFresh(scene, 80, 60)), "none") << "presented twice";
   // A new output size, or a picture the backend lost: drawn whole.
   for (const bool resized : {true, false}) {
     if (resized) {
@@ -619,6 +607,6 @@ TEST(Renderer2D, AKeptFrameDrawsAgainOnlyWhatChangedAndShowsWhatAFreshDrawShows)
     scene.draw(*kept, scene.layer, scene.composed);
     kept->present();
     EXPECT_EQ(kept->lastRedrawnArea(), (PixelRect{0, 0, kept->width(), kept->height()})) << (resized ? "resized" : "lost");
-    EXPECT_EQ(differences(kept->readPixels(), drawnFresh(scene, kept->width(), kept->height())), "none");
+    EXPECT_EQ(testsupport::differences(kept->readPixels(), drawnFresh(scene, kept->width(), kept->height())), "none");
   }
 }

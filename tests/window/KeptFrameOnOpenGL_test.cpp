@@ -12,6 +12,7 @@
 
 #include "engine/gfx/Renderer2D.h"
 #include "engine/gfx/detail/SdlRenderer.h"
+#include "tests/common/PixelDifferences.h"
 #include "tests/window/WindowPixels.h"
 
 using namespace engine;
@@ -96,20 +97,6 @@ struct Scene {
   }
 };
 
-// Where two pictures differ: none, or the count and the first such pixel.
-std::string differences(const Bitmap& a, const Bitmap& b) {
-  if (a.width() != b.width() || a.height() != b.height()) return "sizes differ";
-  int count = 0, fx = -1, fy = -1;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (!(a.at(x, y) == b.at(x, y)) && count++ == 0) fx = x, fy = y;
-  if (count == 0) return "none";
-  const Rgba8 p = a.at(fx, fy), q = b.at(fx, fy);
-  return std::to_string(count) + " pixels, first at " + std::to_string(fx) + "," + std::to_string(fy) + ": (" +
-         std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + "," + std::to_string(p.a) + ") vs (" +
-         std::to_string(q.r) + "," + std::to_string(q.g) + "," + std::to_string(q.b) + "," + std::to_string(q.a) + ")";
-}
-
 // The picture as the window can show it: opaque.
 Bitmap opaque(Bitmap b) {
   for (int y = 0; y < b.height(); ++y)
@@ -191,8 +178,8 @@ TEST_P(KeptFrameOnOpenGL, ShowsWhatAWindowDrawnWholeShowsAndDrawsAgainOnlyWhatCh
     ASSERT_EQ(kept->out->width(), whole->out->width()) << step.name;
     EXPECT_EQ(whole->out->lastRedrawnArea(), (PixelRect{0, 0, whole->out->width(), whole->out->height()}));
     const Bitmap drawnWhole = whole->out->readPixels();
-    EXPECT_EQ(differences(kept->out->readPixels(), drawnWhole), "none") << step.name;
-    EXPECT_EQ(differences(shownOnWindow(kept->window), opaque(drawnWhole)), "none") << step.name << ", on the window";
+    EXPECT_EQ(testsupport::differences(kept->out->readPixels(), drawnWhole), "none") << step.name;
+    EXPECT_EQ(testsupport::differences(shownOnWindow(kept->window), opaque(drawnWhole)), "none") << step.name << ", on the window";
     const PixelRect area = kept->out->lastRedrawnArea();
     if (step.small) EXPECT_LT(area.w * area.h, kW * kH / 10) << step.name;
   }
