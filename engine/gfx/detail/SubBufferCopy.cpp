@@ -18,6 +18,19 @@ struct SubBufferCopy::Native {
 
 namespace {
 
+// Whether the OpenGL in use draws on the CPU (Mesa's software rasterisers). A GPU draws a frame
+// whole for almost nothing and presents it in step with the display; there frames are swapped.
+bool drawsOnTheCpu() {
+  using GetString = const unsigned char* (*)(unsigned int);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (!name) return false;
+  const std::string renderer(reinterpret_cast<const char*>(name));
+  for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+    if (renderer.find(software) != std::string::npos) return true;
+  return false;
+}
+
 bool hasExtension(const char* list, const char* name) {
   if (!list) return false;
   const std::string all = std::string(" ") + list + " ";
@@ -40,6 +53,7 @@ std::unique_ptr<SubBufferCopy> SubBufferCopy::forRenderer(SDL_Renderer* renderer
   if (!query || !copy) return nullptr;
   if (!hasExtension(query(wm.info.x11.display, DefaultScreen(wm.info.x11.display)), "GLX_MESA_copy_sub_buffer"))
     return nullptr;
+  if (!drawsOnTheCpu()) return nullptr;
   auto native = std::make_unique<Native>();
   native->display = wm.info.x11.display;
   native->drawable = wm.info.x11.window;
