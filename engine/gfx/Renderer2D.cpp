@@ -700,6 +700,12 @@ struct Renderer2D::Impl {
     return true;
   }
 
+  // The frame last shown, drawn again whole onto the output.
+  void redrawShownWhole(int w, int h) {
+    for (const DrawOp& op : shownOps) replay(op, {0, 0, w, h}, w, h);
+    applyClip();
+  }
+
   void replay(const DrawOp& op, const PixelRect& area, int w, int h) {
     if (intersect(op.reach(w, h), area).empty()) return;
     const PixelRect clip = op.clip ? intersect(*op.clip, area) : area;
@@ -1013,14 +1019,15 @@ void Renderer2D::present() {
     const int w = width(), h = height();
     if (w != impl_->shownW || h != impl_->shownH) {
       // A window of a new size is swapped once, so that the window system's back buffer takes
-      // the new size too; what it holds then is unknown, so the next frame is drawn whole.
+      // the new size too; what that buffer holds then is unknown, so the frame is drawn into it
+      // again, whole, and shown.
       SDL_RenderPresent(impl_->renderer);
       impl_->shownW = w, impl_->shownH = h;
-      impl_->keptValid = false;
-    } else {
-      SDL_RenderFlush(impl_->renderer);
-      impl_->subBuffer->show(detail::intersect(impl_->unshown, {0, 0, w, h}), h);
+      impl_->redrawShownWhole(w, h);
+      impl_->unshown = {0, 0, w, h};
     }
+    SDL_RenderFlush(impl_->renderer);
+    impl_->subBuffer->show(detail::intersect(impl_->unshown, {0, 0, w, h}), h);
     impl_->unshown = {};
   } else {
     if (keptFrame && impl_->kept && impl_->keptValid) impl_->showKept();

@@ -114,7 +114,8 @@ class KeptFrameOnOpenGL : public ::testing::TestWithParam<FrameKeeping> {};
 
 TEST_P(KeptFrameOnOpenGL, ShowsWhatAWindowDrawnWholeShowsAndDrawsAgainOnlyWhatChanged) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no display: " << SDL_GetError();
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");  // the window is read back from the X server
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no X display: " << SDL_GetError();
   std::string why;
   auto kept = openGlWindow(0, why);
   auto whole = kept ? openGlWindow(kW + 20, why) : nullptr;  // drawn whole every frame
@@ -138,7 +139,6 @@ TEST_P(KeptFrameOnOpenGL, ShowsWhatAWindowDrawnWholeShowsAndDrawsAgainOnlyWhatCh
   };
   const std::vector<Step> steps = {
       {"the first frame", [](Scene&) {}, false},
-      {"the next (a window shown for the first time is drawn whole twice)", [](Scene&) {}, false},
       {"nothing changed", [](Scene&) {}, true},
       {"the label's pixels", [](Scene& s) { s.label->setPixel(4, 4, Color::black()); }, true},
       {"the label moved by half a pixel", [](Scene& s) { s.labelAt.x += 0.5f; }, true},
@@ -159,15 +159,8 @@ TEST_P(KeptFrameOnOpenGL, ShowsWhatAWindowDrawnWholeShowsAndDrawsAgainOnlyWhatCh
   Color keptComposed, wholeComposed;
   for (const Step& step : steps) {
     if (step.resizedTo > 0) {
-      // As the game does: the frame when the window's size changes, then one drawn whole for the
-      // window's events that follow.
       for (Window* w : {kept.get(), whole.get()}) SDL_SetWindowSize(w->window, step.resizedTo, kH - 20);
       SDL_PumpEvents();
-      for (Window* w : {kept.get(), whole.get()}) {
-        scene.draw(*w->out, w == kept.get() ? keptLayer : wholeLayer, w == kept.get() ? keptComposed : wholeComposed);
-        w->out->present();
-        w->out->forgetKeptFrame();
-      }
     }
     step.change(scene);
     scene.draw(*kept->out, keptLayer, keptComposed);
@@ -175,6 +168,12 @@ TEST_P(KeptFrameOnOpenGL, ShowsWhatAWindowDrawnWholeShowsAndDrawsAgainOnlyWhatCh
     scene.draw(*whole->out, wholeLayer, wholeComposed);
     kept->out->present();
     whole->out->present();
+    if (step.resizedTo > 0 && GetParam() == FrameKeeping::Picture) {
+      // A swapped window's buffers take the new size at the swap; the frames the window's
+      // events bring next show it (a window kept in place does that within the one present).
+      kept->out->present();
+      whole->out->present();
+    }
     ASSERT_EQ(kept->out->width(), whole->out->width()) << step.name;
     EXPECT_EQ(whole->out->lastRedrawnArea(), (PixelRect{0, 0, whole->out->width(), whole->out->height()}));
     const Bitmap drawnWhole = whole->out->readPixels();

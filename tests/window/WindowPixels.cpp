@@ -15,9 +15,16 @@ Bitmap shownOnWindow(SDL_Window* window) {
   SDL_SysWMinfo wm;
   SDL_VERSION(&wm.version);
   if (!SDL_GetWindowWMInfo(window, &wm) || wm.subsystem != SDL_SYSWM_X11) return shown;
-  XImage* image = XGetImage(wm.info.x11.display, wm.info.x11.window, 0, 0, static_cast<unsigned>(w),
-                            static_cast<unsigned>(h), AllPlanes, ZPixmap);
-  if (!image) return shown;
+  // A window the server has not made viewable yet (just made, or just resized) cannot be read:
+  // ask again after each round trip, a bounded number of times.
+  XImage* image = nullptr;
+  for (int attempt = 0; attempt < 200 && !image; ++attempt) {
+    XSync(wm.info.x11.display, False);
+    SDL_PumpEvents();
+    image = XGetImage(wm.info.x11.display, wm.info.x11.window, 0, 0, static_cast<unsigned>(w), static_cast<unsigned>(h),
+                      AllPlanes, ZPixmap);
+  }
+  if (!image) return Bitmap();
   const auto channel = [](unsigned long pixel, unsigned long mask) {
     if (mask == 0) return std::uint8_t{0};
     int shift = 0;
