@@ -6,8 +6,8 @@
 //
 // Screen space: pixels of the output, origin top-left, y down. Every call draws in call order
 // (later draws lie on top), at once or, while frames are kept, when the frame is shown; nothing
-// is sorted or batched here. World drawing (cameras,
-// sprite renderers) and UI drawing sit above this class and only ever call it.
+// is sorted or batched here. World drawing (cameras, sprite renderers) and UI drawing sit above
+// this class and only ever call it.
 //
 // Textures are uploaded on first use and again whenever their version() changes; the backend copy
 // is freed at present() after its Texture is gone. The grayscale option draws a cached grey copy
